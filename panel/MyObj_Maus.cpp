@@ -1,0 +1,277 @@
+// Mouse of the panel objects. In RUN mode a click switches an LED's bit,
+// starts or stops the engine, asks a clickable dynamic text for a value, or
+// marks and sets an analog input; in EDITOR mode a press selects the object
+// and starts a drag of the selection, a double click opens its property
+// dialog, and the edges of texts and analog objects offer resize cursors
+// (the main window carries the resize and the drag out).
+//
+// The objects reach the main window the way the rest of the object unit
+// does: through the one main window the program has.
+#include "MyObj.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Allgemein.h"
+#include "Einstellungen.h"
+#include "HauptForm.h"
+#include "Meldungen.h"
+#include "PoolText.h"
+#include "WinZeit.h"
+#include "harlenzutils40.h"
+#include "kolv_d7ed.h"
+
+namespace {
+
+// The error variable of the engine's start and stop; nobody looks at it.
+int iStartStopFehler = 0;
+
+constexpr int iRandZone = 4;         // edge zone of the resize cursors
+constexpr uint32_t dwCursorPause = 500;   // no edge cursors after a move
+
+QPoint Punkt(const QMouseEvent* e)
+{
+    return e->position().toPoint();
+}
+
+} // namespace
+
+void TMyObj::mousePressEvent(QMouseEvent* pEreignis)
+{
+    // Handled here: the press must not reach the panel area behind, whose
+    // own press clears the selection.
+    pEreignis->accept();
+    MouseDown(pEreignis->button(), pEreignis->modifiers(), Punkt(pEreignis).x(),
+              Punkt(pEreignis).y(), false);
+}
+
+void TMyObj::mouseDoubleClickEvent(QMouseEvent* pEreignis)
+{
+    pEreignis->accept();
+    MouseDown(pEreignis->button(), pEreignis->modifiers(), Punkt(pEreignis).x(),
+              Punkt(pEreignis).y(), true);
+}
+
+void TMyObj::mouseReleaseEvent(QMouseEvent* pEreignis)
+{
+    pEreignis->accept();
+    MouseUp(pEreignis->button(), pEreignis->modifiers(), Punkt(pEreignis).x(), Punkt(pEreignis).y());
+}
+
+void TMyObj::mouseMoveEvent(QMouseEvent* pEreignis)
+{
+    pEreignis->accept();
+    MouseMove(pEreignis->modifiers(), Punkt(pEreignis).x(), Punkt(pEreignis).y());
+}
+
+void TMyObj::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                       bool bDoppelklick)
+{
+    if (!isVisible())
+        return;
+    THauptformular* f = Hauptformular;
+    if (f)
+        f->pAktivesObjekt = nullptr;
+    const bool bShift =
+        ((Shift | QGuiApplication::queryKeyboardModifiers()) & Qt::ShiftModifier) != 0;
+    bMausGedrueckt = true;
+    const bool bEditor = bEditorModusAktiv();
+
+    if (Obj == AnalogEingang && !bEditor)
+        SetAnalogWertMousePos(X, Y);
+    if (bNurLesen && bEditor) {
+        // The box takes the button's release: no drag may follow it.
+        bMausGedrueckt = false;
+        InfoMeldung(PoolText(1262));
+        return;
+    }
+    if (!bEditor) {
+        if (Clickable && Obj == Dynamische_Beschriftung) {
+            bMausGedrueckt = false;   // the dialog takes the release
+            WertAbfragen();
+            return;
+        }
+        // An analog object is set from the mouse only: the click action of
+        // an LED would invert bit 0 of the analog word's high byte.
+        if (Obj != AnalogEingang && Obj != AnalogerAusgang)
+            ClickOnLED();
+        return;
+    }
+    if (!f)
+        return;
+    if (Button == Qt::LeftButton && bDoppelklick) {
+        bMausGedrueckt = false;   // the dialog takes the release
+        if (f->ObjektEigenschaftenDialog(this, false) == 1) {
+            f->SetMaskeGeaendert(true);
+            Zeichnen();
+        }
+        return;
+    }
+    if (!bShift)
+        f->MarkierungAufheben();
+    f->ptLetzteCursorPos = QCursor::pos();
+    f->ObjektMarkieren(this);
+}
+
+void TMyObj::WertAbfragen()
+{
+    if (Op == 'D' && OpGroesse == 0) {
+        QApplication::beep();
+        return;
+    }
+    const std::string sTitel = PoolTextFormat(1372, "%s", pcGetOperandStr().c_str());
+    char acWert[32];
+    const uint32_t dwWert = dwGetWertVonObj();
+    if (Darstellung == DARSTELLUNG_HEX)
+        std::snprintf(acWert, sizeof acWert, "0x%X", dwWert);
+    else
+        std::snprintf(acWert, sizeof acWert, "%d", static_cast<int32_t>(dwWert));
+    std::string sEingabe = acWert;
+    QWidget* pEltern = Hauptformular ? static_cast<QWidget*>(Hauptformular) : window();
+    if (!bEingabeDialog(pEltern, sTitel, PoolText(1373), sEingabe, 255) || sEingabe.empty())
+        return;
+
+    std::vector<char> acText(sEingabe.begin(), sEingabe.end());
+    acText.push_back('\0');
+    U_LeerzeichenEntfernen(acText.data());
+    U_UpcaseString(acText.data());
+    bool bOk = false;
+    uint32_t dwNeu = 0;
+    if (std::strncmp(acText.data(), "0X", 2) == 0)
+        dwNeu = bHexStrToWert(acText.data(), bOk);
+    else
+        dwNeu = static_cast<uint32_t>(bDezimalStrToWert(acText.data(), bOk));
+    if (!bOk) {
+        FehlerMeldung(PoolText(1374));
+        return;
+    }
+    WertSteuern(static_cast<int32_t>(dwNeu));
+}
+
+void TMyObj::ClickOnLED()
+{
+    if (!Clickable)
+        return;
+    if (Variable == 3 || Variable == 4) {   // "$RUN", "$STOP"
+        const bool bLaeuft = D7ED_GetCPUZustand(&iStartStopFehler) == 2;
+        if (GrafikAkt || (Variable == 3 && !bLaeuft) || (Variable == 4 && bLaeuft)) {
+            if (bLaeuft)
+                D7ED_Stop(&iStartStopFehler);
+            else
+                D7ED_Start(D7ED_STARTART_NEUSTART, &iStartStopFehler);
+        } else {
+            QApplication::beep();
+        }
+        return;
+    }
+    if (Variable != 0 || Bit > 7)
+        return;
+    const uint8_t ucMaske = static_cast<uint8_t>(1u << Bit);
+    uint8_t* p = nullptr;
+    if (Op == 'A' || Op == 'Q')
+        p = D7ED_GetPeriAPtr();
+    else if (Op == 'E' || Op == 'I')
+        p = D7ED_GetPeriEPtr();
+    else if (Op == 'M')
+        p = D7ED_GetMPtr();
+    if (p) {
+        p[Adr] = static_cast<uint8_t>(p[Adr] ^ ucMaske);
+    } else if (Op == 'D') {
+        unsigned char b = 0;
+        const auto ucDB = static_cast<unsigned char>(DBNR & 0xFF);
+        const auto ucAdr = static_cast<unsigned char>(Adr & 0xFF);
+        // A byte that cannot be read is not written back as a made-up value.
+        if (D7ED_ReadWriteDatenbaustein(1, ucDB, ucAdr, 1, &b) == 0) {
+            b = static_cast<unsigned char>(b ^ ucMaske);
+            D7ED_ReadWriteDatenbaustein(0, ucDB, ucAdr, 1, &b);
+        }
+    }
+}
+
+void TMyObj::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (THauptformular* f = Hauptformular) {
+        f->pAktivesObjekt = nullptr;
+        f->bZiehen = false;
+    }
+    bMausGedrueckt = false;
+}
+
+void TMyObj::MouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    THauptformular* f = Hauptformular;
+    const bool bEditor = bEditorModusAktiv();
+    if (!bEditor && f)
+        f->pAktivesObjekt = nullptr;
+    if (f && f->pAktivesObjekt) {
+        f->FormMouseMove(this, Shift, X + Left(), Y + Top());
+        return;
+    }
+    Qt::CursorShape Zeiger = (!bEditor && Clickable) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+
+    if (Obj == AnalogEingang && !bEditor && Y >= 0 && Y <= h - 2 && X >= 0 && X <= w - 2 &&
+        bMausGedrueckt && bAnalogMarkiert)
+        SetAnalogWertMousePos(X, Y);
+
+    if (bEditor && timeGetTime() - dwVerschiebeZeit > dwCursorPause &&
+        (Obj == Statische_Beschriftung || Obj == AnalogEingang || Obj == AnalogerAusgang)) {
+        const bool bObenUnten = Y < iRandZone || Y > Height() - iRandZone;
+        const bool bLinksRechts = X < iRandZone || X > Width() - iRandZone;
+        Zeiger = bObenUnten ? Qt::SizeVerCursor : bLinksRechts ? Qt::SizeHorCursor : Qt::ArrowCursor;
+        if (f && !f->pAktivesObjekt && bMausGedrueckt && Zeiger != Qt::ArrowCursor)
+            f->pAktivesObjekt = this;   // a resize begins
+    }
+    if (cursor().shape() != Zeiger)
+        setCursor(Zeiger);
+
+    if (!f || !bEditor)
+        return;
+    if (bMausGedrueckt)
+        f->bZiehen = true;
+    if (f->bZiehen)
+        f->AuswahlVerschieben();
+}
+
+void TMyObj::SetAnalogWertMousePos(int X, int Y)
+{
+    if (Obj != AnalogEingang || bEditorModusAktiv())
+        return;
+    if (!bAnalogMarkiert) {
+        AnalogE_FuerManipulationKennzeichnen();
+        return;
+    }
+    switch (Ausrichtung) {
+    case 'r': AnalogwertEinstellenPixel(X, Width() - 4); break;
+    case 'l': AnalogwertEinstellenPixel(Width() - X - 4, Width() - 4); break;
+    case 'o': AnalogwertEinstellenPixel(Height() - Y - 4, Height() - 4); break;
+    default: AnalogwertEinstellenPixel(Y, Height() - 4); break;
+    }
+}
+
+void TMyObj::AnalogE_FuerManipulationKennzeichnen()
+{
+    // At most one analog input of the panel is marked.
+    std::vector<TMyObj*> Alle;
+    if (Hauptformular) {
+        for (int i = 0; i < Hauptformular->iAnzahlObjekte; ++i)
+            Alle.push_back(Hauptformular->Objekte[i]);
+    } else if (parentWidget()) {
+        for (QWidget* pKind : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* p = dynamic_cast<TMyObj*>(pKind))
+                Alle.push_back(p);
+    }
+    for (TMyObj* p : Alle) {
+        if (p && p->bAnalogMarkiert) {
+            p->bAnalogMarkiert = false;
+            p->Zeichnen();
+        }
+    }
+    bAnalogMarkiert = true;
+    Zeichnen();
+}

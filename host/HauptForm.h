@@ -336,7 +336,6 @@ public:
     QPoint ptMausDown;            // left button down on the background; (0,0) none
     QRect rcGummiband;            // rubber band shown last; null = none
     QPoint ptLetzteCursorPos;     // screen position at the last drag step
-    bool bStrgGedrueckt = false;  // the Ctrl key is held
     QRubberBand* Gummiband = nullptr;
     QObject* pTastenFilter = nullptr;   // keys anywhere in the window to the panel
     // Rubber band and key path; called once by the constructor.

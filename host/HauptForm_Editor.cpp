@@ -220,9 +220,11 @@ bool THauptformular::bTasteVerarbeiten(const QKeyEvent* pTaste)
     return bVerbraucht;
 }
 
-void THauptformular::FormKeyDown(int iTaste, Qt::KeyboardModifiers)
+void THauptformular::FormKeyDown(int iTaste, Qt::KeyboardModifiers Shift)
 {
-    const int32_t s = bStrgGedrueckt ? 10 : 1;
+    // Ctrl as the key itself carries it: a dialog opened by a Ctrl shortcut
+    // takes the Ctrl release, so a flag kept from the presses would stay set.
+    const int32_t s = (Shift & Qt::ControlModifier) ? 10 : 1;
     switch (iTaste) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -235,9 +237,6 @@ void THauptformular::FormKeyDown(int iTaste, Qt::KeyboardModifiers)
                 Markierte[0]->Zeichnen();
             }
         }
-        break;
-    case Qt::Key_Control:
-        bStrgGedrueckt = true;
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -270,11 +269,9 @@ void THauptformular::FormKeyDown(int iTaste, Qt::KeyboardModifiers)
     }
 }
 
-void THauptformular::FormKeyUp(int iTaste)
+void THauptformular::FormKeyUp(int)
 {
     bZiehen = false;
-    if (iTaste == Qt::Key_Control)
-        bStrgGedrueckt = false;
 }
 
 void THauptformular::FormKeyPress(unsigned char ucZeichen, bool bWiederholung)

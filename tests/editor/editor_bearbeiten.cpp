@@ -112,7 +112,13 @@ TEST_F(Bearbeiten, MouseDragAndArrowKeysMarkModifiedAndNothingLeavesThePanel)
     EXPECT_EQ(QPoint(a->Left(), a->Top()), QPoint(114, 117));
     EXPECT_EQ(QPoint(b->Left(), b->Top()), QPoint(214, 167));
     EXPECT_TRUE(f->bMaskeGeaendert) << "a key move is work that Exit must ask about";
-    EXPECT_FALSE(f->bStrgGedrueckt);
+    // Ctrl went down for a shortcut whose dialog took its release: the step
+    // is the one the arrow key itself carries.
+    QTest::keyPress(f, Qt::Key_Control);
+    QTest::keyClick(f, Qt::Key_Right);
+    EXPECT_EQ(QPoint(a->Left(), a->Top()), QPoint(115, 117));
+    QTest::keyClick(f, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(QPoint(b->Left(), b->Top()), QPoint(215, 157));
 
     // Left at 0 stays, and a key that moved nothing changed nothing; far
     // right and down stop inside the panel area.

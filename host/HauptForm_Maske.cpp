@@ -54,13 +54,14 @@ static bool bNeuerMaskenName(THauptformular* pForm, unsigned long ulTitel, std::
         sName = OhneEndung(OhneRandLeer(sEingabe));
         if (sName.empty()) continue;
         // A name is one folder below the projects folder; a separator or a
-        // bare dot would place it elsewhere. The user is told why the name
-        // is asked again.
+        // bare dot would place it elsewhere, and a leading dot hides it from
+        // the file dialogs (and ".NAME.neuXXXXXX" is the shape of a Save as
+        // still copying). The user is told why the name is asked again.
         if (sName.find_first_of("/\\") != std::string::npos) {
             FehlerMeldung(PoolTextFormat(6716, "%s", OhneRandLeer(sEingabe).c_str()));
             continue;
         }
-        if (sName == "." || sName == "..") {
+        if (sName.front() == '.') {
             FehlerMeldung(PoolTextFormat(6717, "%s", OhneRandLeer(sEingabe).c_str()));
             continue;
         }

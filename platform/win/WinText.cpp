@@ -535,6 +535,28 @@ bool bAelterAls(const struct stat& st, int iSekunden)
 }
 
 const std::string kWerdend = ".neu";
+// The mark of a folder that TWerdenderOrdner made: written into it before
+// anything else and taken out just before it gets its name. Only a folder
+// that holds it is taken for a killed copy's leftover; one of that shape
+// made by hand or by an earlier build stays. Hidden, so no copy of a
+// project folder carries it along.
+const std::string kWerdendMarke = ".werdender-ordner";
+
+bool bMarkeSchreiben(const std::string& sOrdner)
+{
+    const int iFd = ::open((sOrdner + kWerdendMarke).c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (iFd < 0)
+        return false;
+    return ::close(iFd) == 0;
+}
+
+bool bHatMarke(int iOrdnerFd)
+{
+    struct stat st;
+    return ::fstatat(iOrdnerFd, kWerdendMarke.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(st.st_mode);
+}
 
 } // namespace
 
@@ -580,7 +602,13 @@ TWerdenderOrdner::TWerdenderOrdner(const std::string& sZiel)
     puffer.push_back('\0');
     if (!::mkdtemp(puffer.data()))
         return;
-    m_sPfad = std::string(puffer.data()) + "/";
+    const std::string sPfad = std::string(puffer.data()) + "/";
+    if (!bMarkeSchreiben(sPfad)) {
+        ::unlink((sPfad + kWerdendMarke).c_str());
+        ::rmdir(puffer.data());
+        return;
+    }
+    m_sPfad = sPfad;
     // A project folder as any other new folder, not mkdtemp's private one.
     const mode_t maske = ::umask(0);
     ::umask(maske);
@@ -605,6 +633,8 @@ bool TWerdenderOrdner::bFertigstellen()
     if (m_sPfad.empty() || m_bFertig)
         return m_bFertig;
     const std::string sVon = m_sPfad.substr(0, m_sPfad.size() - 1);
+    // The finished folder is a project like any other.
+    ::unlink((m_sPfad + kWerdendMarke).c_str());
     if (::renameat2(AT_FDCWD, sVon.c_str(), AT_FDCWD, m_sZiel.c_str(), RENAME_NOREPLACE) == 0) {
         m_bFertig = true;
     } else if (errno == EINVAL || errno == ENOSYS) {
@@ -617,6 +647,10 @@ bool TWerdenderOrdner::bFertigstellen()
             if (!m_bFertig) ::rmdir(m_sZiel.c_str());
         }
     }
+    // Still hidden: marked again, so that a process killed before the end
+    // leaves a folder the next Save as knows for its own.
+    if (!m_bFertig)
+        bMarkeSchreiben(m_sPfad);
     return m_bFertig;
 }
 
@@ -629,8 +663,9 @@ void WerdendeOrdnerResteEntfernen(const std::string& sOrdner)
         const int iFd = ::open(s.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (iFd < 0)
             continue;
-        // Held by a Save as still going on in another process.
-        if (::flock(iFd, LOCK_EX | LOCK_NB) == 0) {
+        // Held by a Save as still going on in another process; without the
+        // mark not made by one at all.
+        if (::flock(iFd, LOCK_EX | LOCK_NB) == 0 && bHatMarke(iFd)) {
             std::error_code ec;
             std::filesystem::remove_all(s, ec);
         }

@@ -27,10 +27,14 @@ using namespace projekttest;
 
 // Set: the next file copy first makes this folder, as another program would while Save as copies.
 static fs::path g_pfErscheint;
+// The mark of a Save as's hidden folder, and the copies made into a folder without it.
+static const char* const pcMarke = ".werdender-ordner";
+static int g_iOhneMarke = 0;
 extern "C" bool U_DateiKopieren(const char* pcZiel, const char* pcQuelle)
 {
     static auto echt = reinterpret_cast<bool (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "U_DateiKopieren"));
     if (!g_pfErscheint.empty()) fs::create_directory(std::exchange(g_pfErscheint, {}));
+    g_iOhneMarke += !fs::is_regular_file(fs::path(pcZiel).parent_path() / pcMarke);
     return echt(pcZiel, pcQuelle);
 }
 
@@ -125,22 +129,28 @@ TEST_F(AktionTest, PanelNamesWithAFolderInThemAreExplainedBeforeAskingAgain)
 {
     LED_(pForm, 1, 10);
     pForm->SetMaskeGeaendert(true);
-    EingabenVorgeben({"Linie/2", " a\\b ", ".", "..", "...", "Gut"});
+    // A leading dot hides the folder, and one shaped as a Save as's own
+    // copy in progress would be taken for its leftover.
+    EingabenVorgeben({"Linie/2", " a\\b ", ".", "..", "...", " .x ", ".Anlage.neu2024ab.maske_ini", "Gut"});
     pForm->aDatei_SpeichernExecute();
     const std::vector<std::string> Soll = {
         PoolTextFormat(6716, "%s", "Linie/2"), PoolTextFormat(6716, "%s", "a\\b"),
         PoolTextFormat(6717, "%s", "."),       PoolTextFormat(6717, "%s", ".."),
-        PoolTextFormat(6717, "%s", "...")};
+        PoolTextFormat(6717, "%s", "..."),     PoolTextFormat(6717, "%s", ".x"),
+        PoolTextFormat(6717, "%s", ".Anlage.neu2024ab.maske_ini")};
     ASSERT_EQ(u.Meldungen.size(), Soll.size()) << u.MeldungsTexte();
     for (std::size_t i = 0; i < Soll.size(); ++i) EXPECT_EQ(u.Meldungen[i].sText, Soll[i]);
     EXPECT_EQ(MaskeFile, (u.pfProjekte / "Gut" / "Gut.maske_ini").string());
     EXPECT_FALSE(fs::exists(u.pfProjekte / "Linie"));
 
     u.Meldungen.clear();
-    EingabenVorgeben({"x/y", "Neu"});
+    EingabenVorgeben({"x/y", ".Neu", "Neu"});
     pForm->aDatei_SpeichernUnterExecute();
-    ASSERT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
     EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6716, "%s", "x/y"));
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6717, "%s", ".Neu"));
+    for (const auto& e : fs::directory_iterator(u.pfProjekte))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
     EXPECT_EQ(MaskeFile, (u.pfProjekte / "Neu" / "Neu.maske_ini").string());
 }
 
@@ -182,7 +192,9 @@ TEST_F(AktionTest, SaveAsWritesThePanelInMemoryWhereSaveWouldWrite)
 
     // "Alt" exists: asked again.
     EingabenVorgeben({"Alt", "Neu"});
+    g_iOhneMarke = 0;
     pForm->aDatei_SpeichernUnterExecute();
+    EXPECT_EQ(g_iOhneMarke, 0) << "each copy goes into the marked hidden folder";
     EXPECT_EQ(Anzahl(u.Meldungen, PoolText(1320)), 1);
     const fs::path pfNeu = u.pfProjekte / "Neu";
     EXPECT_EQ(MaskeFile, (pfNeu / "Neu.maske_ini").string());
@@ -195,6 +207,7 @@ TEST_F(AktionTest, SaveAsWritesThePanelInMemoryWhereSaveWouldWrite)
     EXPECT_FALSE(fs::exists(pfNeu / "Alt.maske_ini"));
     EXPECT_TRUE(fs::exists(pfNeu / "bild.bmp"));
     EXPECT_TRUE(fs::exists(pfNeu / "IPADR.DAT"));
+    EXPECT_FALSE(fs::exists(pfNeu / pcMarke)) << "the finished project is a project like any other";
     EXPECT_EQ(pForm->iAnzahlObjekte, 2);
     EXPECT_NE(pForm->windowTitle().toStdString().find("[Neu.maske_ini]"), std::string::npos);
 
@@ -552,13 +565,21 @@ TEST_F(AktionTest, SaveAndSaveAsFailuresAreReported)
     EXPECT_EQ(MaskeFile, sAlt);
     fs::remove(pfAlt / "Bild.bmp");
     // The copy goes whole or not at all: no folder blocks the name. One that appeared meanwhile is not replaced
-    // (1326). A killed copy's hidden folder goes at the next Save as, once a minute old.
+    // (1326). A killed copy's hidden folder goes at the next Save as, once a minute old; it is known by its mark,
+    // which the copy writes first. A folder of that shape without the mark (by hand, by an earlier build) stays.
     const auto Eintraege = [&] { return std::set<fs::path>(fs::directory_iterator(u.pfProjekte), {}); };
-    const fs::path pfRest = u.pfProjekte / ".Neu2.neuQ3x9Zk";
+    const auto Alt = [](const fs::path& pf) {
+        fs::last_write_time(pf, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    };
+    const fs::path pfRest = u.pfProjekte / ".Neu2.neuQ3x9Zk", pfFremd = u.pfProjekte / ".Anlage.neu2024ab";
     testhilfe::DateiSchreiben(pfRest / "halb.bmp", "BM");
-    fs::last_write_time(pfRest, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    testhilfe::DateiSchreiben(pfRest / pcMarke, "");
+    testhilfe::DateiSchreiben(pfFremd / ".Anlage.neu2024ab.maske_ini", "[Objekte]\n");
+    Alt(pfRest);
+    Alt(pfFremd);
     auto erwartet = Eintraege();
     erwartet.erase(pfRest);
+    g_iOhneMarke = 0;
     g_pfErscheint = u.pfProjekte / "Neu2";
     u.Meldungen.clear();
     EingabenVorgeben({"Neu2", ""});
@@ -569,6 +590,8 @@ TEST_F(AktionTest, SaveAndSaveAsFailuresAreReported)
     EXPECT_TRUE(fs::is_empty(u.pfProjekte / "Neu2"));
     fs::remove(u.pfProjekte / "Neu2");
     EXPECT_EQ(Eintraege(), erwartet);
+    EXPECT_TRUE(fs::exists(pfFremd / ".Anlage.neu2024ab.maske_ini"));
+    EXPECT_EQ(g_iOhneMarke, 0);
 
     // The panel file went missing from the project folder: the copy has
     // none to rename.

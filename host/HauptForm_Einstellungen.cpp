@@ -52,8 +52,14 @@ void KommandozeileAuswerten(bool& bMaskeGeladen)
         if (!sPfad.empty()) {
             if (!pForm || pForm->BausteineVorMaskenwechselSichern()) {
                 MaskeFile = sPfad;
+                // A read-only start opens its panel as File > Open in a
+                // read-only run does: the leftovers of killed writes stay.
+                // The switches below set the mode itself as before.
+                const bool bWarNurLesen = bNurLesen;
+                if (bEnthaelt(sZeile, "/READONLY") || bEnthaelt(sZeile, "/RUNTIME")) bNurLesen = true;
                 // The switches that need a panel act only when it was opened.
                 if (pForm && pForm->bMaskeLesen(sPfad)) bMaskeGeladen = true;
+                bNurLesen = bWarNurLesen;
             }
         } else {
             InfoMeldung(PoolTextFormat(1259, "%s", PfadAlsUtf8(sGenannt).c_str()));

@@ -188,6 +188,14 @@ struct ZeileTest : ::testing::Test {
         if (!pForm->bEditorModus) pForm->aMaske_RUN_EDITORExecute();
         FensterWeg(pForm);
     }
+    // What a write killed two minutes ago left beside the panel file.
+    fs::path Rest() const
+    {
+        const fs::path pf = fs::path(sMaske).parent_path() / ".Band 1.maske_ini.tmpQ3x9Zk";
+        testhilfe::DateiSchreiben(pf, "halb");
+        fs::last_write_time(pf, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        return pf;
+    }
     bool Auswerten(const std::vector<std::string>& a)
     {
         KommandozeileVorgeben("/opt/Veltrano/Veltrano", a);
@@ -202,7 +210,15 @@ struct ZeileTest : ::testing::Test {
 TEST_F(ZeileTest, PanelOpensWithSwitchesAfterIt)
 {
     pForm->resize(800, 600);
+    // A read-only start opens the panel without removing a file; any other
+    // open clears what killed writes left.
+    const fs::path pfRest = Rest();
+    EXPECT_TRUE(Auswerten({sMaske, "/READONLY"}));
+    EXPECT_TRUE(bNurLesen);
+    EXPECT_TRUE(fs::exists(pfRest));
+    bNurLesen = false;
     EXPECT_TRUE(Auswerten({sMaske, "/RUN"}));
+    EXPECT_FALSE(fs::exists(pfRest));
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
     EXPECT_EQ(MaskeFile, sMaske);
     EXPECT_EQ(pForm->iAnzahlObjekte, 1);
@@ -228,10 +244,18 @@ TEST_F(ZeileTest, RuntimeAlsoFiresRunAndRemovesMenuAndToolBar)
     pForm->resize(800, 600);
     const int iMenue = pForm->MainMenu1->sizeHint().height();
     const int iLeisten = pForm->StatusPanel->height() + pForm->ToolBar1->height();
+    // A refused panel makes no read-only run.
+    const fs::path pfKeine = u.pfProjekte / "Band 1" / "Keine.maske_ini";
+    testhilfe::DateiSchreiben(pfKeine, "kein Panel\n");
+    EXPECT_FALSE(Auswerten({pfKeine.string(), "/RUNTIME"}));
+    EXPECT_FALSE(bNurLesen);
+    u.Meldungen.clear();
     // "/NOMOUSEBAR" and "/RUNTIME" both hide the tool bar: it stays hidden.
+    const fs::path pfRest = Rest();
     EXPECT_TRUE(Auswerten({sMaske, "/NOMENU", "/NOMOUSEBAR", "/RUNTIME"}));
     EXPECT_FALSE(pForm->bEditorModus);
     EXPECT_TRUE(bNurLesen);
+    EXPECT_TRUE(fs::exists(pfRest)) << "read-only from the open on";
     EXPECT_TRUE(pForm->MainMenu1->isHidden());
     // Menu and bars each taken away once, not twice.
     EXPECT_EQ(pForm->height(), 600 - iMenue - iLeisten);

@@ -97,7 +97,7 @@ TEST_F(LEDDialog, BestehendesObjektBehaeltFarbenUndKlickUndAbbruchAendertNichts)
         EXPECT_TRUE(d.lAnzahl->isHidden());
         EXPECT_TRUE(d.lWieViele->isHidden());
         EXPECT_EQ(d.eHotkey->text(), "K");
-        EXPECT_TRUE(d.cbHotkeyAktiv->isChecked());
+        EXPECT_FALSE(d.cbHotkeyAktiv->isChecked()) << "as stored";
         EXPECT_EQ(d.lGrafik1File->text(), "<------->");
         EXPECT_EQ(d.lGrafik0File->text(), "<------->");
         EXPECT_EQ(d.cbBit->currentIndex(), 3);
@@ -118,21 +118,32 @@ TEST_F(LEDDialog, BestehendesObjektBehaeltFarbenUndKlickUndAbbruchAendertNichts)
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(pObj->Variable, SYSVAR_STOP);
     EXPECT_TRUE(pObj->Clickable);   // $STOP keeps it
-    EXPECT_TRUE(pObj->HotKeyAktiv == false);   // a variable LED has no hot key
+    EXPECT_TRUE(pObj->HotKeyAktiv == false);
     EXPECT_TRUE(pObj->Grafik1.empty());
     EXPECT_TRUE(pObj->Grafik0.empty());
     EXPECT_EQ(pObj->ColorHi, 255);
     EXPECT_EQ(pObj->Op, 'A');
 }
 
-TEST_F(LEDDialog, HotkeyOhneAktivFlagWirdAktiv)
+// A key stored without its tick opens unticked and OK keeps it so (the
+// dialog ticked it on opening, and OK without a touch switched the key on);
+// a typed key ticks it.
+TEST_F(LEDDialog, HotkeyOhneAktivFlagWirdErstBeimTippenAktiv)
 {
     TMyObj* pObj = ObjektAusZeile(cBestehend);
     pObj->Variable = 0;
+    {
+        TDlgLED d(pForm, false, pObj);
+        EXPECT_TRUE(d.rbLED_Operand->isChecked());
+        EXPECT_FALSE(d.cbHotkeyAktiv->isChecked());
+        d.bOkClick();
+        ASSERT_EQ(d.result(), 1);
+        EXPECT_FALSE(pObj->HotKeyAktiv);
+        EXPECT_EQ(pObj->HotKey, 'K');
+    }
     TDlgLED d(pForm, false, pObj);
-    EXPECT_TRUE(d.rbLED_Operand->isChecked());
-    EXPECT_TRUE(d.cbHotkeyAktiv->isChecked());
     d.eHotkey->setText("k");   // lower case as typed
+    EXPECT_TRUE(d.cbHotkeyAktiv->isChecked());
     d.bOkClick();
     ASSERT_EQ(d.result(), 1);
     EXPECT_TRUE(pObj->HotKeyAktiv);
@@ -311,8 +322,10 @@ TEST_F(LEDDialog, VariableTrueLoeschtKlickHotkeyUndAnzahl)
 
 TEST_F(LEDDialog, BeideMnemoniken)
 {
-    // International syntax: the lists show I and Q, and an object stored
-    // with the German letter is stored with the international one.
+    // International syntax: the lists show I and Q; an object stored with
+    // the German letter keeps it while the list is left as shown (OK
+    // stored the international one before), and takes the letter of the
+    // syntax when an entry is chosen.
     SprachenSetzen(2, 0);
     TMyObj* pObj = ObjektAusZeile(cBestehend);
     pObj->Variable = 0;
@@ -325,7 +338,7 @@ TEST_F(LEDDialog, BeideMnemoniken)
         EXPECT_EQ(d.windowTitle().toStdString(), PoolText(1209));
         d.bOkClick();
     }
-    EXPECT_EQ(pObj->Op, 'I');
+    EXPECT_EQ(pObj->Op, 'E');
     {
         TDlgLED d(pForm, false, pObj);
         d.cbOperand->setCurrentIndex(1);
@@ -337,7 +350,16 @@ TEST_F(LEDDialog, BeideMnemoniken)
     EXPECT_EQ(d.cbOperand->currentIndex(), 1);
     EXPECT_EQ(d.cbOperand->itemText(1), "A");
     d.bOkClick();
-    EXPECT_EQ(pObj->Op, 'A');
+    EXPECT_EQ(pObj->Op, 'Q');
+    TDlgLED d2(pForm, false, pObj);
+    d2.cbOperand->setCurrentIndex(0);
+    d2.cbOperand->setCurrentIndex(1);
+    d2.bOkClick();
+    EXPECT_EQ(pObj->Op, 'Q') << "chosen back as shown";
+    TDlgLED d3(pForm, false, pObj);
+    d3.cbOperand->setCurrentIndex(0);
+    d3.bOkClick();
+    EXPECT_EQ(pObj->Op, 'E');
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

@@ -487,15 +487,17 @@ bool TDlgLED::bGrafikPruefen(QLabel* pDateiLabel)
 
 void TDlgLED::bOkClick()
 {
-    // What a variable LED may do is forced when the user chose or changed
-    // it; one read from a file as it is stays so.
-    if (rbLED_Variable->isChecked() &&
-        !bWieGezeigt({rbLED_Variable, rbLED_Operand, cbVariable, cbLEDClickable, cbHotkeyAktiv})) {
-        const int32_t iVariable = cbVariable->currentData().toInt();
+    if (rbLED_Variable->isChecked()) {
         // A variable LED is clickable only for $RUN and $STOP, has no hot
-        // key and is inserted once.
-        if (iVariable != SYSVAR_RUN && iVariable != SYSVAR_STOP) cbLEDClickable->setChecked(false);
-        cbHotkeyAktiv->setChecked(false);
+        // key and is inserted once. The rule acts on what the user chose or
+        // changed: a flag read from a file stays while its box and the
+        // variable are as shown.
+        const bool bVariableGezeigt = bWieGezeigt({rbLED_Variable, rbLED_Operand, cbVariable});
+        const int32_t iVariable = bVariableGezeigt ? pObj->Variable : cbVariable->currentData().toInt();
+        if (iVariable != SYSVAR_RUN && iVariable != SYSVAR_STOP &&
+            !(bVariableGezeigt && bWieGezeigt({cbLEDClickable})))
+            cbLEDClickable->setChecked(false);
+        if (!(bVariableGezeigt && bWieGezeigt({cbHotkeyAktiv}))) cbHotkeyAktiv->setChecked(false);
         lGrundstellung->setEnabled(false);
         cbE_Grundstellung->setEnabled(false);
         cbAnzahl->setCurrentIndex(0);

@@ -220,6 +220,28 @@ TEST_F(LEDDialog, ZahlenAusserhalbIhresFeldesWerdenAbgelehntNichtUmgebrochen)
         EXPECT_EQ(pObj->DBNR, 65535);
     }
     EXPECT_TRUE(Meldungen().empty());
+
+    // Read from a panel file out of the fields' ranges: a change elsewhere
+    // is taken and the untouched values stay (they refused OK before); only
+    // what is typed is checked.
+    TMyObj* pDatei = ObjektAusZeile(
+        "$Obj=3,$Op=E,$Adr=6000,$Bit=12,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=77,"
+        "$HotKeyAktiv=1,$HotKey=196,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,"
+        "$MoveNr=-1,$MoveAktiv=0,$Taster=0,$x=10,$y=20,$w=12,$h=12");
+    TMyObjFelder Erwartet = *pDatei;
+    {
+        TDlgLED d(pForm, false, pDatei);
+        d.cbLEDClickable->setChecked(false);
+        d.bOkClick();
+        EXPECT_EQ(d.result(), 1);
+    }
+    Erwartet.Clickable = false;
+    EXPECT_TRUE(bGleicheZeile(*pDatei, Erwartet)) << pDatei->pcGetINIString();
+    TDlgLED d(pForm, false, pDatei);
+    d.eByteAdr->setText("6001");
+    d.bOkClick();
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{PoolText(1072)});
 }
 
 TEST_F(LEDDialog, OKSchreibtJedeEigenschaft)
@@ -318,6 +340,15 @@ TEST_F(LEDDialog, VariableTrueLoeschtKlickHotkeyUndAnzahl)
     QStringList namen;
     for (int i = 0; i < d.cbVariable->count(); ++i) namen << d.cbVariable->itemText(i);
     EXPECT_EQ(namen.join(' '), "$RUN $STOP $PELMORA $SIMATIC_NET $TCPIP_ACTIVE $TRUE $FALSE");
+
+    // An existing clickable $STOP LED changed to $TRUE loses its click.
+    TMyObj* pStop = ObjektAusZeile(cBestehend);
+    ASSERT_TRUE(pStop->Clickable);
+    TDlgLED d2(pForm, false, pStop);
+    d2.cbVariable->setCurrentIndex(d2.cbVariable->findText("$TRUE"));
+    d2.bOkClick();
+    EXPECT_EQ(pStop->Variable, SYSVAR_TRUE);
+    EXPECT_FALSE(pStop->Clickable);
 }
 
 TEST_F(LEDDialog, BeideMnemoniken)

@@ -16,34 +16,39 @@ int32_t THauptformular::ObjektEigenschaftenDialog(TMyObj* pObj, bool bNeu)
     if (!pObj) return 0;
     int32_t iErgebnis = 0;
     // After OK the object applies its properties to itself (its size from
-    // its text or its pictures). After Cancel it stays exactly as it was.
+    // its text or its pictures) when any of them changed: OK without a
+    // change keeps an existing object as it was, a size that differs from
+    // what this font or the pictures give included. After Cancel it stays
+    // exactly as it was.
+    const TMyObjFelder Vorher = *pObj;
+    auto bAnwenden = [&] { return iErgebnis == 1 && (bNeu || !bGleicheZeile(*pObj, Vorher)); };
     switch (pObj->Obj) {
     case Statische_Beschriftung: {
         TDlgNeuStatischerText dlg(this, bNeu, pObj);
         iErgebnis = iModalAusfuehren(dlg);
-        if (iErgebnis == 1)
+        if (bAnwenden())
             pObj->SetEigenschaftenStaticText(pObj->Text0, pObj->ColorLo, pObj->ColorHi, pObj->Transparent);
         break;
     }
     case Dynamische_Beschriftung: {
         TDlgDynamischerTextForm dlg(this, bNeu, pObj);
         iErgebnis = iModalAusfuehren(dlg);
-        if (iErgebnis == 1) pObj->SetEigenschaftenDynamischerText(pObj, -1, -1);
+        if (bAnwenden()) pObj->SetEigenschaftenDynamischerText(pObj, -1, -1);
         break;
     }
     case LED: {
         TDlgLED dlg(this, bNeu, pObj);
         iErgebnis = iModalAusfuehren(dlg);
-        if (iErgebnis == 1) pObj->SetEigenschaftenLED(pObj, -1, -1);
+        if (bAnwenden()) pObj->SetEigenschaftenLED(pObj, -1, -1);
         break;
     }
     case AnalogEingang: {
-        TDlgAnalog dlg(this, MessbereicheEingabe, iAnzahlMessbereicheEingabe, pObj);
+        TDlgAnalog dlg(this, MessbereicheEingabe, iAnzahlMessbereicheEingabe, pObj, bNeu);
         iErgebnis = iModalAusfuehren(dlg);
         break;
     }
     case AnalogerAusgang: {
-        TDlgAnalog dlg(this, MessbereicheAusgabe, iAnzahlMessbereicheAusgabe, pObj);
+        TDlgAnalog dlg(this, MessbereicheAusgabe, iAnzahlMessbereicheAusgabe, pObj, bNeu);
         iErgebnis = iModalAusfuehren(dlg);
         break;
     }

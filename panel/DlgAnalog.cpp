@@ -4,6 +4,7 @@
 #include "MyObj.h"
 #include "PoolText.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -42,8 +43,8 @@ QPixmap BalkenBild()
 } // namespace
 
 TDlgAnalog::TDlgAnalog(QWidget* pBesitzer, const Messbereich* pMessbereiche_,
-                       int32_t iAnzahlMessbereiche_, TMyObj* pObj_)
-    : TDlgObjektRahmen(pBesitzer, pObj_, false, "DlgAnalog.htm", true),
+                       int32_t iAnzahlMessbereiche_, TMyObj* pObj_, bool bNeu)
+    : TDlgObjektRahmen(pBesitzer, pObj_, bNeu, "DlgAnalog.htm", true),
       pMessbereiche(pMessbereiche_),
       iAnzahlMessbereiche(pMessbereiche_ ? std::clamp<int32_t>(iAnzahlMessbereiche_, 0, iMaxMessbereiche) : 0)
 {
@@ -147,6 +148,7 @@ TDlgAnalog::TDlgAnalog(QWidget* pBesitzer, const Messbereich* pMessbereiche_,
     connect(MessbereicheCheckListBox, &QListWidget::itemChanged, this, &TDlgAnalog::OnClickCheckMessbereich);
     connect(DlgPageControl, &QTabWidget::currentChanged, this, &TDlgAnalog::DlgPageControlChange);
     GroesseFestlegen();
+    GezeigtMerken();
 }
 
 void TDlgAnalog::OnCreateDialog()
@@ -263,30 +265,45 @@ void TDlgAnalog::DlgPageControlChange()
 
 bool TDlgAnalog::bEingabenUebernehmen()
 {
-    // Both number fields are checked before anything is stored.
-    if (!bZahlFeldPruefen(AdresseEdit, 1003, TZahlArt::GanzzahlMitVorzeichen) ||
-        !bZahlFeldPruefen(eGrundstellung, 1013, TZahlArt::Dezimalbruch))
+    // Both number fields are checked before anything is stored. A field
+    // left as shown keeps the stored value unchecked: an address out of the
+    // range or odd, an initial value beyond the range, from a panel file.
+    const bool bAdrGezeigt = bWieGezeigt({AdresseEdit});
+    // The initial value follows a range the user chose.
+    const bool bGrundGezeigt = bWieGezeigt({eGrundstellung, MessbereicheCheckListBox});
+    if ((!bAdrGezeigt && !bZahlFeldPruefen(AdresseEdit, 1003, TZahlArt::GanzzahlMitVorzeichen)) ||
+        (!bGrundGezeigt && !bZahlFeldPruefen(eGrundstellung, 1013, TZahlArt::Dezimalbruch)))
         return false;
-    long long llAdr = 0;
-    bGanzzahlFeldLesen(AdresseEdit->text().toStdString(), TZahlArt::GanzzahlMitVorzeichen, llAdr);
-    if (llAdr < 0 || llAdr > 2047) {
-        Ablehnen(PoolTextFormat(1017, "%d%d", 0, 2047));
-        return false;
+    long long llAdr = pObj->Adr;
+    if (!bAdrGezeigt) {
+        bGanzzahlFeldLesen(AdresseEdit->text().toStdString(), TZahlArt::GanzzahlMitVorzeichen, llAdr);
+        if (llAdr < 0 || llAdr > 2047) {
+            Ablehnen(PoolTextFormat(1017, "%d%d", 0, 2047));
+            return false;
+        }
+        if (llAdr % 2 != 0) {
+            Ablehnen(PoolText(1018));
+            return false;
+        }
     }
-    const auto iAdr = static_cast<int32_t>(llAdr);
-    if (iAdr % 2 != 0) {
-        Ablehnen(PoolText(1018));
-        return false;
+    // No direction yet, or a letter of none of the buttons, and a
+    // resolution outside 8..15 stay while the buttons are as shown.
+    if (!bWieGezeigt({rbLinks, rbRechts, rbOben, rbUnten})) {
+        if (rbLinks->isChecked()) pObj->Ausrichtung = 'l';
+        else if (rbRechts->isChecked()) pObj->Ausrichtung = 'r';
+        else if (rbOben->isChecked()) pObj->Ausrichtung = 'o';
+        else if (rbUnten->isChecked()) pObj->Ausrichtung = 'u';
     }
-    if (rbLinks->isChecked()) pObj->Ausrichtung = 'l';
-    else if (rbRechts->isChecked()) pObj->Ausrichtung = 'r';
-    else if (rbOben->isChecked()) pObj->Ausrichtung = 'o';
-    else if (rbUnten->isChecked()) pObj->Ausrichtung = 'u';
-    pObj->Aufl = 8 + (iAufloesung() >= 0 ? iAufloesung() : 0);
-    pObj->Adr = static_cast<uint16_t>(iAdr);
+    const QList<QAbstractButton*> Aufloesungen = AufloesungKnoepfe->buttons();
+    if (!std::all_of(Aufloesungen.begin(), Aufloesungen.end(),
+                     [this](const QAbstractButton* p) { return bWieGezeigt({p}); }))
+        pObj->Aufl = 8 + (iAufloesung() >= 0 ? iAufloesung() : 0);
+    pObj->Adr = static_cast<uint16_t>(llAdr);
     pObj->Messb = iMessb;
     pObj->AdrAnzeigen = cbAdresseAnzeigen->isChecked();
     pObj->IstwertAnzeigen = cbIstwertAnzeigen->isChecked();
+    pObj->Anzahl = 1;
+    if (bGrundGezeigt) return true;
     double dGrund = 0.0;
     bDezimalbruchFeldLesen(eGrundstellung->text().toStdString(), dGrund);
     // Beyond the float range the value is held at its edge; the clamp to
@@ -297,7 +314,6 @@ bool TDlgAnalog::bEingabenUebernehmen()
         if (fGrund < p->fUnterwert) fGrund = p->fUnterwert;
     }
     pObj->DefaultE = fGrund;
-    pObj->Anzahl = 1;
     return true;
 }
 

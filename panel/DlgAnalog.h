@@ -24,9 +24,11 @@ class TDlgAnalog : public TDlgObjektRahmen {
     Q_OBJECT
 public:
     // pMessbereiche: the range table of the object's direction, not owned,
-    // with iAnzahlMessbereiche valid entries.
+    // with iAnzahlMessbereiche valid entries. bNeu: a new object, whose
+    // every field takes what the dialog shows (an existing one keeps what
+    // is left as shown).
     TDlgAnalog(QWidget* pBesitzer, const Messbereich* pMessbereiche, int32_t iAnzahlMessbereiche,
-               TMyObj* pObj);
+               TMyObj* pObj, bool bNeu = false);
 
     QTabWidget* DlgPageControl = nullptr;
     QWidget* OptionenTabSheet = nullptr;

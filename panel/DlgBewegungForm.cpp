@@ -398,19 +398,23 @@ bool TDlgBewegung::ProfilSpeichern(int32_t iIndex)
             return bAbgelehnt(r.pEdit, PoolTextFormat(6720, "%s%s", ZahlFeldOhneRand(s).c_str(),
                                                       PoolText(r.ulFeld).c_str()));
     }
-    // The speed is a whole number or blank; any other text is refused with
-    // its field named. Blank and 0 mean 2.
+    // A speed left as shown keeps the table's speed, whatever a panel file
+    // gave it: a stored 0 (shown as 2) does not move and must not start to.
+    // A typed speed is a whole number or blank; any other text is refused
+    // with its field named. Blank and 0 mean 2.
     const std::string sGeschw = Text(eGeschwindigkeit);
-    const std::string sFeld = FeldnameAusBeschriftung(lPixelvorschub->text().toStdString());
-    long long llGeschw = 0;
-    if (!bGanzzahlFeldLesen(sGeschw, TZahlArt::Ganzzahl, llGeschw))
-        return bAbgelehnt(eGeschwindigkeit, ZahlFeldMeldung(sGeschw, TZahlArt::Ganzzahl, sFeld));
-    // Beyond the signed field a speed would move the other way.
-    if (llGeschw > iMaxGeschwindigkeit)
-        return bAbgelehnt(eGeschwindigkeit,
-                          PoolTextFormat(6500, "%s%s%ld%ld", ZahlFeldOhneRand(sGeschw).c_str(), sFeld.c_str(), 0L,
-                                         static_cast<long>(iMaxGeschwindigkeit)));
-    Neu.Geschw = llGeschw == 0 ? 2 : static_cast<int32_t>(llGeschw);
+    if (sGeschw != m_sGeschwGezeigt) {
+        const std::string sFeld = FeldnameAusBeschriftung(lPixelvorschub->text().toStdString());
+        long long llGeschw = 0;
+        if (!bGanzzahlFeldLesen(sGeschw, TZahlArt::Ganzzahl, llGeschw))
+            return bAbgelehnt(eGeschwindigkeit, ZahlFeldMeldung(sGeschw, TZahlArt::Ganzzahl, sFeld));
+        // Beyond the signed field a speed would move the other way.
+        if (llGeschw > iMaxGeschwindigkeit)
+            return bAbgelehnt(eGeschwindigkeit,
+                              PoolTextFormat(6500, "%s%s%ld%ld", ZahlFeldOhneRand(sGeschw).c_str(), sFeld.c_str(),
+                                             0L, static_cast<long>(iMaxGeschwindigkeit)));
+        Neu.Geschw = llGeschw == 0 ? 2 : static_cast<int32_t>(llGeschw);
+    }
     Neu.Endsch = cbEndschalterBetaetigen->isChecked() ? 1 : 0;
     *pProfil = Neu;
     return true;
@@ -474,10 +478,11 @@ bool TDlgBewegung::ProfilAnzeigen(int32_t iVorher)
         // recognised as such.
         m_sGezeigt[k] = Text(Edits[k]);
     }
-    // Signed: a negative speed from a panel file is shown as it is, and OK
-    // refuses it as it refuses a typed "-1". A speed of 0 moves by 2 once
-    // stored, and so shows as 2.
+    // Signed: a negative speed from a panel file is shown as it is. A speed
+    // of 0 shows as 2, what a 0 typed here stores. Either is kept while the
+    // text stays as shown.
     eGeschwindigkeit->setText(Q(std::to_string(pProfil->Geschw == 0 ? 2 : pProfil->Geschw)));
+    m_sGeschwGezeigt = Text(eGeschwindigkeit);
     cbEndschalterBetaetigen->setChecked(pProfil->Endsch != 0);
     return true;
 }

@@ -105,8 +105,8 @@ public:
     void reject() override;
 
     // The edits into profile iIndex (0..29), all fields at once. An
-    // operand edit left as it was shown keeps the table's operand as it
-    // is. False, after a box that names the text and its field, when a
+    // operand or speed edit left as it was shown keeps the table's value as
+    // it is. False, after a box that names the text and its field, when a
     // typed operand or the speed is refused; the row then stays as it was.
     bool ProfilSpeichern(int32_t iIndex);
     bool ProfilUebernehmen(int32_t iIndex);
@@ -143,6 +143,7 @@ private:
     // The texts the operand edits were given for the shown row (up, down,
     // right, left).
     std::string m_sGezeigt[4];
+    std::string m_sGeschwGezeigt;   // and the speed edit
     // The table and the objects' profiles as the dialog found them.
     Bewegungsprofil m_ProfileVorher[ANZAHL_BEWEGUNGSPROFILE];
     std::vector<std::pair<TMyObj*, std::pair<int32_t, bool>>> m_ObjekteVorher;

@@ -62,6 +62,7 @@ TDlgDynamischerTextForm::TDlgDynamischerTextForm(QWidget* pBesitzer, bool bNeu, 
     }
     Verbinden();
     GroesseFestlegen();
+    GezeigtMerken();
 }
 
 // Source of the value: the operand group with width, format and the two
@@ -283,9 +284,7 @@ void TDlgDynamischerTextForm::MusterAktualisieren()
         iMusterDBNr = iDBNr;
     }
     const TMyObjFelder Alt = *pObj;
-    pObj->OpGroesse = iGewaehlteBreite() / 8;
-    OperandGruppeSchreiben(*pObj, iMusterAdr, iMusterDBNr);
-    pObj->Darstellung = iGewaehltesFormat();
+    QuelleSchreiben(iMusterAdr, iMusterDBNr);
     pObj->MitOpAnzeigen = cbAnzeigeMitOperand->isChecked();
     const uint32_t dwWert = pObj->dwGetWertVonObj();
     std::string sText;
@@ -325,23 +324,41 @@ void TDlgDynamischerTextForm::rbText_OperandClick()
     cbAnzahl->setEnabled(true);
 }
 
+void TDlgDynamischerTextForm::QuelleSchreiben(int32_t iAdr, int32_t iDBNr)
+{
+    if (!bWieGezeigt({cbBitBreite})) pObj->OpGroesse = iGewaehlteBreite() / 8;
+    OperandGruppeSchreiben(*pObj, iAdr, iDBNr, pGezeigt());
+    if (!bWieGezeigt({cbBitBreite, cbDarstellung})) pObj->Darstellung = iGewaehltesFormat();
+}
+
 void TDlgDynamischerTextForm::bOkClick()
 {
     // Every entry is checked before anything is written, so that Cancel
     // after a refused OK leaves the object as it was.
     int32_t iAdr = 0, iDBNr = 0;
     if (!bAdresseUndDBNrLesen(eByteAdr, eDBNr, iAdr, iDBNr)) return;
-    pObj->OpGroesse = iGewaehlteBreite() / 8;
-    OperandGruppeSchreiben(*pObj, iAdr, iDBNr);
+    const TMyObjFelder Vorher = *pObj;
+    QuelleSchreiben(iAdr, iDBNr);
     pObj->ColorHi = iMusterHintergrund;
     pObj->ColorLo = iMusterTextfarbe;
     pObj->MitOpAnzeigen = cbAnzeigeMitOperand->isChecked();
-    // A data-block bit cannot be set by a click.
-    pObj->Clickable = cbOpVeraenderbar->isChecked() && !(pObj->Op == 'D' && pObj->OpGroesse == 0);
-    pObj->Darstellung = iGewaehltesFormat();
-    pObj->BoolText = cbTextanzeigeAktivieren->isChecked();
-    pObj->Text1 = OhneKommas(eText1->text());
-    pObj->Text0 = OhneKommas(eText0->text());
+    // A data-block bit cannot be set by a click; the rule acts on what the
+    // user changed, the flag of a file stays as it is.
+    if (!bWieGezeigt({cbOpVeraenderbar, cbOperand, cbBitBreite}))
+        pObj->Clickable = cbOpVeraenderbar->isChecked() && !(pObj->Op == 'D' && pObj->OpGroesse == 0);
+    // The width's change clears the tick when the dialog is filled: a tick
+    // stored with a byte width stays while both are as shown.
+    if (!bWieGezeigt({cbTextanzeigeAktivieren, cbBitBreite}))
+        pObj->BoolText = cbTextanzeigeAktivieren->isChecked();
+    // Texts longer than the fields take stay whole while left alone.
+    if (!bWieGezeigt({eText1})) pObj->Text1 = OhneKommas(eText1->text());
+    if (!bWieGezeigt({eText0})) pObj->Text0 = OhneKommas(eText0->text());
+    // The size follows what the object shows: it stays when nothing of that
+    // changed (a panel made with another font keeps its sizes).
+    if (!bNeuesObjekt && bGleicheZeile(*pObj, Vorher)) {
+        done(1);
+        return;
+    }
 
     // The size the object needs for what it shows, in its own font.
     const QFontMetrics fm(pObj->font());
@@ -358,8 +375,10 @@ void TDlgDynamischerTextForm::bOkClick()
         }
     } else {
         iBreite = pObj->Variable == SYSVAR_IP_ADR ? Breite(IPAdresseText()) + 2 : Breite("-65000-");
-        pObj->Darstellung = 0;
-        pObj->OpGroesse = 2;
+        if (!bWieGezeigt({rbText_Operand, rbText_Variable, cbVariable, cbBitBreite, cbDarstellung})) {
+            pObj->Darstellung = 0;
+            pObj->OpGroesse = 2;
+        }
     }
     pObj->SetWidth(iBreite);
     pObj->SetHeight(fm.height());

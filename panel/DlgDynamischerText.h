@@ -86,4 +86,9 @@ private:
     // Width in bits of the chosen entry of cbBitBreite (1, 8, 16, 32).
     int iGewaehlteBreite() const;
     int32_t iGewaehltesFormat() const;
+    // Width, operand group and format into the object, as OK stores them
+    // (the preview asks the object with them). For an existing object the
+    // width and the format stay its own while their lists are as shown: a
+    // width of the file the list lacks, a format the width's list lacks.
+    void QuelleSchreiben(int32_t iAdr, int32_t iDBNr);
 };

@@ -109,6 +109,7 @@ TDlgLED::TDlgLED(QWidget* pBesitzer, bool bNeu, TMyObj* pObj_)
     Verbinden();
     Timer1->start();
     GroesseFestlegen();
+    GezeigtMerken();
 }
 
 // Operand, count, initial state.
@@ -323,11 +324,10 @@ void TDlgLED::WerteZeigen()
     cbE_Grundstellung->addItem("0");
     cbE_Grundstellung->addItem("1");
     cbE_Grundstellung->setCurrentIndex(pObj->Grundstellung ? 1 : 0);
+    // The tick as stored: a key without it (or a blank key with it) is the
+    // user's choice, which only typing a key changes.
     cbHotkeyAktiv->setChecked(pObj->HotKeyAktiv);
-    if (pObj->HotKey != 0) {
-        eHotkey->setText(QString(QChar(pObj->HotKey)));
-        eHotkeyChange();
-    }
+    if (pObj->HotKey != 0) eHotkey->setText(QString(QChar(pObj->HotKey)));
     cbTaster->setChecked(pObj->Taster);
     GrafikVorschauLaden();
     cbGrafikAktivierenClick();
@@ -465,7 +465,7 @@ void TDlgLED::bGrafik0Click()
 
 bool TDlgLED::bGrafikPruefen(QLabel* pDateiLabel)
 {
-    if (!bHatGrafik(pDateiLabel)) return true;
+    if (!bHatGrafik(pDateiLabel) || bWieGezeigt({pDateiLabel})) return true;
     const std::string sPfad = pDateiLabel->text().toStdString();
     const std::string sName = NameVonPfad(sPfad);
     // The object's line ends a name at a comma and would read "$key=" in
@@ -488,11 +488,16 @@ bool TDlgLED::bGrafikPruefen(QLabel* pDateiLabel)
 void TDlgLED::bOkClick()
 {
     if (rbLED_Variable->isChecked()) {
-        const int32_t iVariable = cbVariable->currentData().toInt();
         // A variable LED is clickable only for $RUN and $STOP, has no hot
-        // key and is inserted once.
-        if (iVariable != SYSVAR_RUN && iVariable != SYSVAR_STOP) cbLEDClickable->setChecked(false);
-        cbHotkeyAktiv->setChecked(false);
+        // key and is inserted once. The rule acts on what the user chose or
+        // changed: a flag read from a file stays while its box and the
+        // variable are as shown.
+        const bool bVariableGezeigt = bWieGezeigt({rbLED_Variable, rbLED_Operand, cbVariable});
+        const int32_t iVariable = bVariableGezeigt ? pObj->Variable : cbVariable->currentData().toInt();
+        if (iVariable != SYSVAR_RUN && iVariable != SYSVAR_STOP &&
+            !(bVariableGezeigt && bWieGezeigt({cbLEDClickable})))
+            cbLEDClickable->setChecked(false);
+        if (!(bVariableGezeigt && bWieGezeigt({cbHotkeyAktiv}))) cbHotkeyAktiv->setChecked(false);
         lGrundstellung->setEnabled(false);
         cbE_Grundstellung->setEnabled(false);
         cbAnzahl->setCurrentIndex(0);
@@ -503,13 +508,15 @@ void TDlgLED::bOkClick()
     if (!bAdresseUndDBNrLesen(eByteAdr, eDBNr, iAdr, iDBNr)) return;
     // The hot key is kept as one byte: only a character of ASCII is that
     // byte (and the key the user presses) whatever the file's reader.
-    if (!bEinByteZeichenZulaessig(eHotkey->text())) {
+    // A key byte beyond ASCII from a panel file stays while the field does.
+    const bool bHotkeyGezeigt = bWieGezeigt({eHotkey});
+    if (!bHotkeyGezeigt && !bEinByteZeichenZulaessig(eHotkey->text())) {
         Ablehnen(PoolTextFormat(6704, "%s", eHotkey->text().toStdString().c_str()));
         return;
     }
     if (!bGrafikPruefen(lGrafik1File) || !bGrafikPruefen(lGrafik0File)) return;
 
-    OperandGruppeSchreiben(*pObj, iAdr, iDBNr);
+    OperandGruppeSchreiben(*pObj, iAdr, iDBNr, pGezeigt());
     pObj->Clickable = cbLEDClickable->isChecked();
     pObj->GrafikAbs = cbGrafikImmerAnzeigen->isChecked();
     pObj->GrafikAkt = cbGrafikAktivieren->isChecked();
@@ -518,10 +525,12 @@ void TDlgLED::bOkClick()
     pObj->ColorLo = FarbeLo;
     pObj->HotKeyAktiv = cbHotkeyAktiv->isChecked();
     const QString sHotkey = eHotkey->text();
-    pObj->HotKey = sHotkey.isEmpty() ? 0 : static_cast<uint8_t>(sHotkey[0].toLatin1());
+    if (!bHotkeyGezeigt) pObj->HotKey = sHotkey.isEmpty() ? 0 : static_cast<uint8_t>(sHotkey[0].toLatin1());
     pObj->Taster = cbTaster->isChecked();
     for (auto [pLabel, pName] : {std::pair{lGrafik1File, &pObj->Grafik1}, std::pair{lGrafik0File, &pObj->Grafik0}}) {
-        if (!bHatGrafik(pLabel)) continue;
+        // A label left as shown keeps the stored name: a Windows path, a name
+        // in other letter case or of a missing file.
+        if (!bHatGrafik(pLabel) || bWieGezeigt({pLabel})) continue;
         const std::string sPfad = pLabel->text().toStdString();
         *pName = NameVonPfad(sPfad);
         if (MaskenUmgebung && U_DateiVorhanden(sPfad.c_str())) MaskenUmgebung->pGetBildVonDatei(sPfad);

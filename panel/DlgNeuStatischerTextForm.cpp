@@ -94,6 +94,7 @@ TDlgNeuStatischerText::TDlgNeuStatischerText(QWidget* pBesitzer, bool bNeu, TMyO
             &TDlgNeuStatischerText::bHintergrundfarbeClick);
     connect(bOk, &QPushButton::clicked, this, &TDlgNeuStatischerText::bOkClick);
     GroesseFestlegen();
+    GezeigtMerken();
 }
 
 QString TDlgNeuStatischerText::MusterText(const QString& sText)
@@ -131,11 +132,19 @@ void TDlgNeuStatischerText::bHintergrundfarbeClick()
 
 void TDlgNeuStatischerText::bOkClick()
 {
-    // The object's text line cannot carry a comma.
-    std::string sText = eText->text().left(iMaxTextLaenge).toStdString();
-    std::erase(sText, ',');
-    pObj->SetEigenschaftenStaticText(sText, iMusterTextfarbe, iMusterHintergrund,
-                                     cbTransparent->isChecked());
+    if (bWieGezeigt({eText})) {
+        // The text as stored, also an empty one or one longer than the field
+        // takes; the width, which follows the text, stays too.
+        pObj->Transparent = cbTransparent->isChecked();
+        pObj->ColorLo = iMusterTextfarbe;
+        pObj->ColorHi = iMusterHintergrund;
+    } else {
+        // The object's text line cannot carry a comma.
+        std::string sText = eText->text().left(iMaxTextLaenge).toStdString();
+        std::erase(sText, ',');
+        pObj->SetEigenschaftenStaticText(sText, iMusterTextfarbe, iMusterHintergrund,
+                                         cbTransparent->isChecked());
+    }
     pObj->Anzahl = cbAnzahl->currentIndex() + 1;
     pObj->AdresseErhoehen = cbAdresseErhoehen->isChecked();
     done(1);

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 QString ObjektText(unsigned long n)
 {
     return QString::fromStdString(PoolText(n));
@@ -125,15 +127,30 @@ bool TDlgObjektRahmen::bAdresseUndDBNrLesen(QLineEdit* pByteAdr, QLineEdit* pDBN
         return false;
     };
     long long ll = 0;
-    if (!bFeldGueltig(pByteAdr, 1057)) return false;
-    bGanzzahlFeldLesen(pByteAdr->text().toStdString(), TZahlArt::Ganzzahl, ll);
-    if (ll > iMaxByteAdresse) return bZuGross(1072);
-    iAdr = static_cast<int32_t>(ll);
+    // An address beyond 5000 from a panel file stays while its text does.
+    if (pObj && bWieGezeigt({pByteAdr})) {
+        iAdr = pObj->Adr;
+    } else {
+        if (!bFeldGueltig(pByteAdr, 1057)) return false;
+        bGanzzahlFeldLesen(pByteAdr->text().toStdString(), TZahlArt::Ganzzahl, ll);
+        if (ll > iMaxByteAdresse) return bZuGross(1072);
+        iAdr = static_cast<int32_t>(ll);
+    }
+    if (pObj && bWieGezeigt({pDBNr})) {
+        iDBNr = pObj->DBNR;
+        return true;
+    }
     if (pDBNr->isEnabled() && !bFeldGueltig(pDBNr, 1058)) return false;
     if (!bGanzzahlFeldLesen(pDBNr->text().toStdString(), TZahlArt::Ganzzahl, ll)) ll = pObj ? pObj->DBNR : 0;
     if (ll > 0xFFFF) return bZuGross(6400);
     iDBNr = static_cast<int32_t>(ll);
     return true;
+}
+
+bool TDlgObjektRahmen::bWieGezeigt(std::initializer_list<const QWidget*> Controls) const
+{
+    const TGezeigteWerte* p = pGezeigt();
+    return p && std::all_of(Controls.begin(), Controls.end(), [p](const QWidget* c) { return p->bWieGezeigt(c); });
 }
 
 void TDlgObjektRahmen::AnzahlFuellen(QComboBox* pListe)

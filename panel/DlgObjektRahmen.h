@@ -6,15 +6,20 @@
 //
 // A dialog works on the object it is given but writes into it only when OK
 // has accepted every entry, so Cancel, also after a refused OK, leaves the
-// object exactly as it was.
+// object exactly as it was. For an existing object a field left as the
+// dialog showed it keeps the object's stored value, whatever the panel file
+// gave it, and is not checked: OK without a change keeps the object as it
+// was.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
+#include "GezeigteWerte.h"
 #include "ZahlEingabe.h"
 
 class QComboBox;
@@ -83,7 +88,8 @@ protected:
     // The byte address and data block number from their fields; false,
     // with the refusal shown, when either is no number or out of range. A
     // disabled data block field (the operand is no data block) is not
-    // refused: its value is then the object's own when it is no number.
+    // refused: its value is then the object's own when it is no number. A
+    // field left as shown gives the object's own value unchecked.
     // bStill: the same rule without a box and without moving the cursor
     // (for a preview that follows the typing).
     bool bAdresseUndDBNrLesen(QLineEdit* pByteAdr, QLineEdit* pDBNr, int32_t& iAdr, int32_t& iDBNr,
@@ -97,8 +103,16 @@ protected:
     // current language and font.
     void GroesseFestlegen();
     void keyPressEvent(QKeyEvent* pEreignis) override;
+    // Notes what the controls show; called once the dialog is filled.
+    void GezeigtMerken() { m_Gezeigt.Merken(this); }
+    // What was noted for an existing object; null for a new one, whose
+    // fields all take what the dialog shows.
+    const TGezeigteWerte* pGezeigt() const { return bNeuesObjekt ? nullptr : &m_Gezeigt; }
+    // Whether every one of the controls is as shown (never for a new object).
+    bool bWieGezeigt(std::initializer_list<const QWidget*> Controls) const;
 
 private:
+    TGezeigteWerte m_Gezeigt;
     std::string sHilfeSeite;
     bool bMitF1 = false;
 };

@@ -86,6 +86,10 @@ struct TMyObjFelder {
     bool operator==(const TMyObjFelder&) const = default;
 };
 
+// Whether two objects' fields agree in all the object's line carries (the
+// count of copies and the address counting of an insertion aside).
+bool bGleicheZeile(const TMyObjFelder& a, const TMyObjFelder& b);
+
 // Positions and sizes read from a file are held to what a 16-bit screen
 // coordinate holds, so that no widget arithmetic (x + width) can overflow.
 inline constexpr int32_t iKoordinateMin = -32768;

@@ -65,6 +65,14 @@ int B(bool b)
 
 } // namespace
 
+bool bGleicheZeile(const TMyObjFelder& a, const TMyObjFelder& b)
+{
+    TMyObjFelder c = b;
+    c.Anzahl = a.Anzahl;
+    c.AdresseErhoehen = a.AdresseErhoehen;
+    return a == c;
+}
+
 bool bSchluesselImNamen(const std::string& sName)
 {
     const std::size_t nDollar = sName.find('$');

@@ -1,5 +1,6 @@
 #include "OperandGruppe.h"
 
+#include "GezeigteWerte.h"
 #include "MyObj.h"
 #include "PoolText.h"
 #include "SystemVariablen.h"
@@ -138,12 +139,15 @@ void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
     DBNrFreigeben();
 }
 
-void TOperandGruppe::OperandGruppeSchreiben(TMyObj& Obj, int32_t iAdr, int32_t iDBNr) const
+void TOperandGruppe::OperandGruppeSchreiben(TMyObj& Obj, int32_t iAdr, int32_t iDBNr,
+                                            const TGezeigteWerte* pGezeigt) const
 {
-    Obj.Variable = rbVariable->isChecked() ? cbVariable->currentData().toInt() : 0;
-    Obj.Op = cOperandAusListe(cbOperand, Obj.Op);
+    auto bGezeigt = [pGezeigt](const QWidget* p) { return pGezeigt && pGezeigt->bWieGezeigt(p); };
+    if (!bGezeigt(rbOperand) || !bGezeigt(rbVariable) || !bGezeigt(cbVariable))
+        Obj.Variable = rbVariable->isChecked() ? cbVariable->currentData().toInt() : 0;
+    if (!bGezeigt(cbOperand)) Obj.Op = cOperandAusListe(cbOperand, Obj.Op);
     Obj.Adr = static_cast<uint16_t>(iAdr);
-    Obj.Bit = static_cast<uint16_t>(cbBit->currentIndex());
+    if (!bGezeigt(cbBit)) Obj.Bit = static_cast<uint16_t>(cbBit->currentIndex());
     Obj.DBNR = static_cast<uint16_t>(iDBNr);
     Obj.Anzahl = cbAnzahl->currentIndex() + 1;
 }

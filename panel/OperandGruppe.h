@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+class TGezeigteWerte;
 class TMyObj;
 
 // What differs from dialog to dialog: the object names of the radio
@@ -66,8 +67,13 @@ protected:
     // group; the count stays visible only for a new object.
     void OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt);
     // The group into the object: the byte address and data block number
-    // as the frame has read and checked them, the count from its list.
-    void OperandGruppeSchreiben(TMyObj& Obj, int32_t iAdr, int32_t iDBNr) const;
+    // as the frame has read and checked them, the count from its list. With
+    // pGezeigt (an existing object) the operand letter, the bit and the
+    // variable stay the object's own while their controls are as shown: the
+    // list shows a letter of the other mnemonics, a letter it does not have,
+    // a bit beyond 7 or an unknown variable as another entry.
+    void OperandGruppeSchreiben(TMyObj& Obj, int32_t iAdr, int32_t iDBNr,
+                                const TGezeigteWerte* pGezeigt = nullptr) const;
     void OperandGruppeVerbinden();
 
 private:

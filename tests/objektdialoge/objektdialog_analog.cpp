@@ -13,16 +13,23 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <cstring>
+#include <sstream>
+
+#include "Bewegungsprofil.h"
 #include "DlgAnalog.h"
+#include "DlgBewegungForm.h"
 #include "DlgDynamischerText.h"
 #include "DlgLEDForm.h"
 #include "DlgNeuStatischerTextForm.h"
 #include "HauptForm.h"
+#include "Maske.h"
 #include "Messbereiche.h"
 #include "MyObj.h"
 #include "PoolText.h"
 #include "WinDialoge.h"
 
+namespace fs = std::filesystem;
 using namespace dlgtest;
 
 namespace {
@@ -149,7 +156,7 @@ TEST_F(AnalogDialog, AusgangSperrtAufloesungUndGrundstellung)
     d.OKButton->click();
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(pObj->Messb, 7);
-    EXPECT_EQ(pObj->Aufl, 8);
+    EXPECT_EQ(pObj->Aufl, 3) << "kept while the buttons are as shown";
 }
 
 TEST_F(ObjektDialogOeffnen, NachArtMitDenTabellenDerRichtung)
@@ -203,8 +210,8 @@ TEST_F(ObjektDialogOeffnen, NachArtMitDenTabellenDerRichtung)
 TEST_F(ObjektDialogOeffnen, TexteUndLEDWendenIhreEigenschaftenNachOKAn)
 {
     pForm->StatusTextSetzen(pForm->iPanelMeldung, "alt");
-    // A static text read narrower than its text: Cancel keeps its width,
-    // OK widens it to the text.
+    // A static text read narrower than its text: Cancel and OK without a
+    // change keep its width, OK after a change of the text widens it.
     TMyObj* pText = ObjektAusZeile(
         "$Obj=1,$ColorH=0,$ColorT=255,$x=5,$y=5,$w=4,$h=14,$Transparent=0,$MoveNr=-1,$MoveAktiv=0,"
         "$Text=Ein langer Text");
@@ -217,6 +224,13 @@ TEST_F(ObjektDialogOeffnen, TexteUndLEDWendenIhreEigenschaftenNachOKAn)
     EXPECT_EQ(pText->pcGetINIString(), sVorher);
     EXPECT_STREQ(pForm->StatusPanels[pForm->iPanelMeldung].cText, "");
     DialogBeantworten([](QDialog& dlg) { static_cast<TDlgNeuStatischerText&>(dlg).bOkClick(); });
+    EXPECT_EQ(pForm->ObjektEigenschaftenDialog(pText, false), 1);
+    EXPECT_EQ(pText->pcGetINIString(), sVorher);
+    DialogBeantworten([](QDialog& dlg) {
+        auto& d = static_cast<TDlgNeuStatischerText&>(dlg);
+        d.eText->setText("Ein langer Text!");
+        d.bOkClick();
+    });
     EXPECT_EQ(pForm->ObjektEigenschaftenDialog(pText, false), 1);
     EXPECT_GT(pText->w, 4);
 
@@ -238,4 +252,152 @@ TEST_F(ObjektDialogOeffnen, TexteUndLEDWendenIhreEigenschaftenNachOKAn)
     });
     EXPECT_EQ(pForm->ObjektEigenschaftenDialog(pLED, true), 1);
     EXPECT_EQ(pLED->Anzahl, 3);
+}
+
+namespace {
+
+// A panel as made on Windows: Windows-1252 texts, CR LF line ends, values
+// out of the dialogs' ranges, pictures by Windows paths in other letter
+// case, texts with characters a line edit could change, every object kind.
+const std::string cWindowsObjekte =
+    "$Obj=1,$ColorH=-2147483633,$ColorT=0,$x=5,$y=6,$w=4,$h=14,$Transparent=0,$MoveNr=-1,$MoveAktiv=0,"
+    "$Text=F\xF6rderband \xC4nderung \x80 \x85 \xAD\r\n"
+    "$Obj=1,$ColorH=0,$ColorT=255,$x=5,$y=26,$w=30,$h=14,$Transparent=1,$MoveNr=2,$MoveAktiv=1,$Text=\r\n"
+    "$Obj=1,$ColorH=0,$ColorT=255,$x=5,$y=46,$w=30,$h=14,$Transparent=0,$MoveNr=-1,$MoveAktiv=0,"
+    "$Text=$r" + std::string(1100, 'W') + "\r\n"
+    "$Obj=1,$ColorH=0,$ColorT=255,$x=5,$y=66,$w=300,$h=14,$Transparent=0,$MoveNr=-1,$MoveAktiv=0,"
+    "$Text=\tTab  und Blank am Ende \r\n"
+    "$Obj=3,$Op=E,$Adr=6000,$Bit=12,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=0,$HotKeyAktiv=1,"
+    "$HotKey=196,$Grundstellung=1,$GrafikAbs=0,$GrafikAkt=1,$Grafik1=C:\\Bilder\\LAMPE_AN.BMP,"
+    "$Grafik0=..\\Bilder\\lampe_aus.bmp,$MoveNr=3,$MoveAktiv=1,$Taster=1,$x=20,$y=90,$w=12,$h=12\r\n"
+    "$Obj=3,$Op=A,$Adr=4,$Bit=2,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=0,$HotKeyAktiv=0,"
+    "$HotKey=75,$Grundstellung=1,$GrafikAbs=1,$GrafikAkt=0,$Grafik1=Fehlt.BMP,$Grafik0=,$MoveNr=-1,"
+    "$MoveAktiv=0,$Taster=0,$x=40,$y=90,$w=12,$h=12\r\n"
+    "$Obj=3,$Op=,$Adr=0,$Bit=0,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=10,$HotKeyAktiv=1,"
+    "$HotKey=32,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,$MoveNr=-1,$MoveAktiv=0,"
+    "$Taster=1,$x=60,$y=90,$w=12,$h=12\r\n"
+    "$Obj=3,$Op=X,$Adr=1,$Bit=1,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=0,$Variable=99,$HotKeyAktiv=1,"
+    "$HotKey=9,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,$MoveNr=-1,$MoveAktiv=0,"
+    "$Taster=0,$x=80,$y=90,$w=12,$h=12\r\n"
+    "$Obj=3,$Op=P,$Adr=1,$Bit=1,$ColorHi=255,$ColorLo=0,$DBNR=300,$Clickable=0,$Variable=0,$HotKeyAktiv=0,"
+    "$HotKey=0,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,$MoveNr=-1,$MoveAktiv=0,"
+    "$Taster=0,$x=100,$y=90,$w=12,$h=12\r\n"
+    "$Obj=2,$Op=E,$Adr=6000,$Bit=9,$ColorHi=16777215,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=0,"
+    "$OpGroesse=3,$Darstellung=7,$MoveNr=-1,$MoveAktiv=0,$MitOpAnzeigen=1,$x=10,$y=120,$w=77,$h=33,"
+    "$BoolText=1,$Text0=Aus \xE4,$Text1=" + std::string(1100, 'x') + "\r\n"
+    "$Obj=2,$Op=D,$Adr=4,$Bit=3,$ColorHi=16777215,$ColorLo=0,$DBNR=70000,$Clickable=1,$Variable=0,"
+    "$OpGroesse=0,$Darstellung=2,$MoveNr=-1,$MoveAktiv=0,$MitOpAnzeigen=0,$x=10,$y=160,$w=5,$h=5,"
+    "$BoolText=0,$Text0=,$Text1=\r\n"
+    "$Obj=2,$Op=,$Adr=0,$Bit=0,$ColorHi=16777215,$ColorLo=0,$DBNR=0,$Clickable=0,$Variable=8,"
+    "$OpGroesse=1,$Darstellung=2,$MoveNr=-1,$MoveAktiv=0,$MitOpAnzeigen=0,$x=10,$y=180,$w=50,$h=16,"
+    "$BoolText=0,$Text0=,$Text1=\r\n"
+    "$Obj=2,$Op=e,$Adr=2,$Bit=0,$ColorHi=16777215,$ColorLo=0,$DBNR=0,$Clickable=0,$Variable=3,"
+    "$OpGroesse=2,$Darstellung=1,$MoveNr=-1,$MoveAktiv=0,$MitOpAnzeigen=0,$x=10,$y=200,$w=50,$h=16,"
+    "$BoolText=0,$Text0=,$Text1=\r\n"
+    "$Obj=2,$Op=M,$Adr=10,$Bit=0,$ColorHi=16777215,$ColorLo=0,$DBNR=0,$Clickable=0,$Variable=0,"
+    "$OpGroesse=1,$Darstellung=4,$MoveNr=-1,$MoveAktiv=0,$MitOpAnzeigen=0,$x=10,$y=220,$w=50,$h=16,"
+    "$BoolText=1,$Text0=,$Text1=Ein\r\n"
+    "$Obj=5,$Op=E,$Adr=3001,$DefaultE=99999.00,$ColorHi=0,$Aufl=0,$Messb=1,$Ausrichtung=,$AdrAnzeigen=1,"
+    "$IstwertAnzeigen=0,$MoveNr=-1,$MoveAktiv=0,$x=200,$y=10,$w=20,$h=80\r\n"
+    "$Obj=6,$Op=A,$Adr=255,$DefaultE=-5.50,$ColorHi=0,$Aufl=16,$Messb=40,$Ausrichtung=x,$AdrAnzeigen=0,"
+    "$IstwertAnzeigen=1,$MoveNr=-1,$MoveAktiv=0,$x=230,$y=10,$w=20,$h=80\r\n"
+    "$Obj=5,$Op=I,$Adr=256,$DefaultE=12.345,$ColorHi=0,$Aufl=12,$Messb=0,$Ausrichtung=l,$AdrAnzeigen=0,"
+    "$IstwertAnzeigen=0,$MoveNr=-1,$MoveAktiv=0,$x=260,$y=10,$w=80,$h=20\r\n";
+
+const std::string cWindowsProfile =
+    "[Bewegungsprofile]\r\n"
+    "$BewegungNr=0,$ObenOp=e,$ObenAdr=200,$ObenBit=9,$UntenOp=X,$UntenAdr=-5,$UntenBit=1,$RechtsOp=,"
+    "$RechtsAdr=7,$RechtsBit=3,$LinksOp=Q,$LinksAdr=1,$LinksBit=2,$Endsch=5, $Geschw=0\r\n"
+    "$BewegungNr=1,$ObenOp=I,$ObenAdr=1,$ObenBit=1,$UntenOp=A,$UntenAdr=2,$UntenBit=2,$RechtsOp=M,"
+    "$RechtsAdr=3,$RechtsBit=3,$LinksOp=E,$LinksAdr=4,$LinksBit=4,$Endsch=0, $Geschw=-3\r\n"
+    "$BewegungNr=2,$ObenOp=,$ObenAdr=0,$ObenBit=0,$UntenOp=,$UntenAdr=0,$UntenBit=0,$RechtsOp=A,"
+    "$RechtsAdr=0,$RechtsBit=0,$LinksOp=,$LinksAdr=0,$LinksBit=0,$Endsch=1, $Geschw=2147483647\r\n"
+    "$BewegungNr=3,$ObenOp=\xC4,$ObenAdr=1,$ObenBit=1,$UntenOp=,$UntenAdr=0,$UntenBit=0,$RechtsOp=,"
+    "$RechtsAdr=0,$RechtsBit=0,$LinksOp=,$LinksAdr=0,$LinksBit=0,$Endsch=0, $Geschw=-2147483648\r\n"
+    "//\r\n";
+
+} // namespace
+
+// Every object of the example and of panels made on Windows: its property
+// dialog opened and closed with OK untouched, then the panel saved, gives
+// the file that saving without the dialog gives, byte for byte; so does the
+// motion-profile dialog browsed through every row and closed with OK. Under
+// German and international mnemonics alike.
+TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
+{
+    for (int i = 0; i < 3; ++i) MessbereicheEingabe[i] = MessbereicheAusgabe[i] = Tabelle[i];
+    iAnzahlMessbereicheEingabe = iAnzahlMessbereicheAusgabe = 3;
+    const fs::path pfWindows = u.pfProjekte / "Windows", pfUtf8 = u.pfProjekte / "Utf8";
+    fs::create_directories(pfWindows);
+    fs::create_directories(pfUtf8);
+    projekttest::BmpSchreiben(pfWindows / "Lampe_An.bmp", 16, 14, 0xFF0000);
+    projekttest::BmpSchreiben(pfWindows / "LAMPE_AUS.BMP", 16, 14, 0x0000FF);
+    // Each round starts from the files as made there.
+    auto Schreiben = [&] {
+        testhilfe::DateiSchreiben((pfWindows / "Windows.maske_ini").string(),
+                                  "//Maskendatei von...\r\n[Einstellungen]\r\n$BausteineRestaurieren=0\r\n"
+                                  "[Objekte]\r\n" + cWindowsObjekte + "//\r\n" + cWindowsProfile);
+        // The same in UTF-8 with a byte order mark and the Ctrl-Z of old tools.
+        testhilfe::DateiSchreiben((pfUtf8 / "Utf8.maske_ini").string(),
+                                  "\xEF\xBB\xBF[Objekte]\r\n" +
+                                      QString::fromLatin1(cWindowsObjekte).toStdString() + "//\r\n" +
+                                      QString::fromLatin1(cWindowsProfile).toStdString() + "\x1A");
+    };
+    const std::vector<fs::path> masken = {u.pfProgramm / "Projects" / "Beispiel" / "Beispiel.maske_ini",
+                                          pfWindows / "Windows.maske_ini", pfUtf8 / "Utf8.maske_ini"};
+    // The save time is no part of what the dialogs keep.
+    auto Gespeichert = [&](const fs::path& pf) {
+        EXPECT_TRUE(pForm->bMaskeSchreiben(pf.string()));
+        std::string s = testhilfe::DateiLesen(pf);
+        for (const char* pcKey : {"\n$Datum=", "\n$Uhrzeit="})
+            if (const std::size_t n = s.find(pcKey); n != std::string::npos)
+                s.erase(n + std::strlen(pcKey), s.find('\n', n + 1) - n - std::strlen(pcKey));
+        return s;
+    };
+    for (const auto& [ucText, ucSyntax] : {std::pair<unsigned char, unsigned char>{1, 1}, {2, 0}}) {
+        SprachenSetzen(ucText, ucSyntax);
+        Schreiben();
+        for (const fs::path& pf : masken) {
+            SCOPED_TRACE(pf.filename().string() + " syntax " + std::to_string(ucSyntax));
+            MaskeFile = pf.string();
+            ASSERT_TRUE(pForm->bMaskeLesen(pf.string()));
+            // As shown on the panel: a dynamic text carries the value it
+            // showed last.
+            for (int i = 0; i < pForm->iAnzahlObjekte; ++i) pForm->Objekte[i]->Zeichnen();
+            const std::string sOhne = Gespeichert(pf);
+            ASSERT_GT(pForm->iAnzahlObjekte, 10);
+            Meldungen();
+            for (int i = 0; i < pForm->iAnzahlObjekte; ++i) {
+                TMyObj* p = pForm->Objekte[i];
+                const std::string sZeile = p->pcGetINIString();
+                DialogBeantworten([](QDialog& dlg) {
+                    auto* d = qobject_cast<TDlgObjektRahmen*>(&dlg);
+                    ASSERT_NE(d, nullptr);
+                    d->bOk->click();
+                });
+                EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 1) << sZeile;
+                EXPECT_EQ(p->pcGetINIString(), sZeile);
+                EXPECT_EQ(Meldungen(), std::vector<std::string>{}) << sZeile;
+            }
+            ModalAntworterSetzen([](QDialog& dlg) {
+                auto& d = dynamic_cast<TDlgBewegung&>(dlg);
+                for (int iZeile = 0; iZeile < ANZAHL_BEWEGUNGSPROFILE; ++iZeile) {
+                    d.lb->setCurrentRow(iZeile);
+                    d.Timer1Timer();
+                    EXPECT_EQ(d.iAktuellesProfil, iZeile);
+                }
+                d.bOkClick();
+                return d.result();
+            });
+            pForm->aMaskeBewegungsprofileExecute();
+            ModalAntworterSetzen({});
+            EXPECT_EQ(Meldungen(), std::vector<std::string>{});
+            const std::string sMit = Gespeichert(pf);
+            EXPECT_EQ(sMit.size(), sOhne.size());
+            std::istringstream a(sOhne), b(sMit);
+            for (std::string za, zb; std::getline(a, za) && std::getline(b, zb);)
+                EXPECT_EQ(zb, za);
+        }
+    }
+    iAnzahlMessbereicheEingabe = iAnzahlMessbereicheAusgabe = 0;
 }

@@ -97,7 +97,7 @@ TEST_F(LEDDialog, BestehendesObjektBehaeltFarbenUndKlickUndAbbruchAendertNichts)
         EXPECT_TRUE(d.lAnzahl->isHidden());
         EXPECT_TRUE(d.lWieViele->isHidden());
         EXPECT_EQ(d.eHotkey->text(), "K");
-        EXPECT_TRUE(d.cbHotkeyAktiv->isChecked());
+        EXPECT_FALSE(d.cbHotkeyAktiv->isChecked()) << "as stored";
         EXPECT_EQ(d.lGrafik1File->text(), "<------->");
         EXPECT_EQ(d.lGrafik0File->text(), "<------->");
         EXPECT_EQ(d.cbBit->currentIndex(), 3);
@@ -118,21 +118,32 @@ TEST_F(LEDDialog, BestehendesObjektBehaeltFarbenUndKlickUndAbbruchAendertNichts)
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(pObj->Variable, SYSVAR_STOP);
     EXPECT_TRUE(pObj->Clickable);   // $STOP keeps it
-    EXPECT_TRUE(pObj->HotKeyAktiv == false);   // a variable LED has no hot key
+    EXPECT_TRUE(pObj->HotKeyAktiv == false);
     EXPECT_TRUE(pObj->Grafik1.empty());
     EXPECT_TRUE(pObj->Grafik0.empty());
     EXPECT_EQ(pObj->ColorHi, 255);
     EXPECT_EQ(pObj->Op, 'A');
 }
 
-TEST_F(LEDDialog, HotkeyOhneAktivFlagWirdAktiv)
+// A key stored without its tick opens unticked and OK keeps it so (the
+// dialog ticked it on opening, and OK without a touch switched the key on);
+// a typed key ticks it.
+TEST_F(LEDDialog, HotkeyOhneAktivFlagWirdErstBeimTippenAktiv)
 {
     TMyObj* pObj = ObjektAusZeile(cBestehend);
     pObj->Variable = 0;
+    {
+        TDlgLED d(pForm, false, pObj);
+        EXPECT_TRUE(d.rbLED_Operand->isChecked());
+        EXPECT_FALSE(d.cbHotkeyAktiv->isChecked());
+        d.bOkClick();
+        ASSERT_EQ(d.result(), 1);
+        EXPECT_FALSE(pObj->HotKeyAktiv);
+        EXPECT_EQ(pObj->HotKey, 'K');
+    }
     TDlgLED d(pForm, false, pObj);
-    EXPECT_TRUE(d.rbLED_Operand->isChecked());
-    EXPECT_TRUE(d.cbHotkeyAktiv->isChecked());
     d.eHotkey->setText("k");   // lower case as typed
+    EXPECT_TRUE(d.cbHotkeyAktiv->isChecked());
     d.bOkClick();
     ASSERT_EQ(d.result(), 1);
     EXPECT_TRUE(pObj->HotKeyAktiv);
@@ -209,6 +220,28 @@ TEST_F(LEDDialog, ZahlenAusserhalbIhresFeldesWerdenAbgelehntNichtUmgebrochen)
         EXPECT_EQ(pObj->DBNR, 65535);
     }
     EXPECT_TRUE(Meldungen().empty());
+
+    // Read from a panel file out of the fields' ranges: a change elsewhere
+    // is taken and the untouched values stay (they refused OK before); only
+    // what is typed is checked.
+    TMyObj* pDatei = ObjektAusZeile(
+        "$Obj=3,$Op=E,$Adr=6000,$Bit=12,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=77,"
+        "$HotKeyAktiv=1,$HotKey=196,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,"
+        "$MoveNr=-1,$MoveAktiv=0,$Taster=0,$x=10,$y=20,$w=12,$h=12");
+    TMyObjFelder Erwartet = *pDatei;
+    {
+        TDlgLED d(pForm, false, pDatei);
+        d.cbLEDClickable->setChecked(false);
+        d.bOkClick();
+        EXPECT_EQ(d.result(), 1);
+    }
+    Erwartet.Clickable = false;
+    EXPECT_TRUE(bGleicheZeile(*pDatei, Erwartet)) << pDatei->pcGetINIString();
+    TDlgLED d(pForm, false, pDatei);
+    d.eByteAdr->setText("6001");
+    d.bOkClick();
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{PoolText(1072)});
 }
 
 TEST_F(LEDDialog, OKSchreibtJedeEigenschaft)
@@ -307,12 +340,23 @@ TEST_F(LEDDialog, VariableTrueLoeschtKlickHotkeyUndAnzahl)
     QStringList namen;
     for (int i = 0; i < d.cbVariable->count(); ++i) namen << d.cbVariable->itemText(i);
     EXPECT_EQ(namen.join(' '), "$RUN $STOP $PELMORA $SIMATIC_NET $TCPIP_ACTIVE $TRUE $FALSE");
+
+    // An existing clickable $STOP LED changed to $TRUE loses its click.
+    TMyObj* pStop = ObjektAusZeile(cBestehend);
+    ASSERT_TRUE(pStop->Clickable);
+    TDlgLED d2(pForm, false, pStop);
+    d2.cbVariable->setCurrentIndex(d2.cbVariable->findText("$TRUE"));
+    d2.bOkClick();
+    EXPECT_EQ(pStop->Variable, SYSVAR_TRUE);
+    EXPECT_FALSE(pStop->Clickable);
 }
 
 TEST_F(LEDDialog, BeideMnemoniken)
 {
-    // International syntax: the lists show I and Q, and an object stored
-    // with the German letter is stored with the international one.
+    // International syntax: the lists show I and Q; an object stored with
+    // the German letter keeps it while the list is left as shown (OK
+    // stored the international one before), and takes the letter of the
+    // syntax when an entry is chosen.
     SprachenSetzen(2, 0);
     TMyObj* pObj = ObjektAusZeile(cBestehend);
     pObj->Variable = 0;
@@ -325,7 +369,7 @@ TEST_F(LEDDialog, BeideMnemoniken)
         EXPECT_EQ(d.windowTitle().toStdString(), PoolText(1209));
         d.bOkClick();
     }
-    EXPECT_EQ(pObj->Op, 'I');
+    EXPECT_EQ(pObj->Op, 'E');
     {
         TDlgLED d(pForm, false, pObj);
         d.cbOperand->setCurrentIndex(1);
@@ -337,7 +381,16 @@ TEST_F(LEDDialog, BeideMnemoniken)
     EXPECT_EQ(d.cbOperand->currentIndex(), 1);
     EXPECT_EQ(d.cbOperand->itemText(1), "A");
     d.bOkClick();
-    EXPECT_EQ(pObj->Op, 'A');
+    EXPECT_EQ(pObj->Op, 'Q');
+    TDlgLED d2(pForm, false, pObj);
+    d2.cbOperand->setCurrentIndex(0);
+    d2.cbOperand->setCurrentIndex(1);
+    d2.bOkClick();
+    EXPECT_EQ(pObj->Op, 'Q') << "chosen back as shown";
+    TDlgLED d3(pForm, false, pObj);
+    d3.cbOperand->setCurrentIndex(0);
+    d3.bOkClick();
+    EXPECT_EQ(pObj->Op, 'E');
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

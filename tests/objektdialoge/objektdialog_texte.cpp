@@ -351,5 +351,9 @@ TEST_F(DynamischerText, InternationaleMnemonikUndF1)
     bRegWertLesen(cHilfeSchluessel, cHilfeWert, sSeite);
     EXPECT_EQ(sSeite, cExeVerzeichnis + "__system/HELP/EN/DlgDynamischerText.htm");
     d.bOkClick();
-    EXPECT_EQ(pObj->Op, 'Q');
+    EXPECT_EQ(pObj->Op, 'A') << "left as shown";
+    TDlgDynamischerTextForm d2(pForm, false, pObj);
+    d2.cbOperand->setCurrentIndex(0);
+    d2.bOkClick();
+    EXPECT_EQ(pObj->Op, 'I');
 }

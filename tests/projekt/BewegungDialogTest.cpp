@@ -203,7 +203,9 @@ TEST_F(BewegungDialog, PreselectsTheObjectsRowAndRefusesWhatIsNoOperandOrSpeed)
     EXPECT_EQ(b.Endsch, 1);
     EXPECT_TRUE(f->bMaskeGeaendert);
 
-    // Not active: row 0, whose speed 0 is shown as 2; blank also means 2.
+    // Not active: row 0, whose speed 0 is shown as 2 and kept so while left
+    // alone (stored as 2 before: the object began to move); a typed blank or
+    // 0 means 2.
     p->MoveAktiv = false;
     Oeffnen([&](TDlgBewegung& d) {
         EXPECT_EQ(d.lb->currentRow(), 0);
@@ -211,12 +213,17 @@ TEST_F(BewegungDialog, PreselectsTheObjectsRowAndRefusesWhatIsNoOperandOrSpeed)
         EXPECT_EQ(T(d.eGeschwindigkeit), "2");
         d.lb->setCurrentRow(5);
         d.Timer1Timer();
+        EXPECT_EQ(Bewegungsprofile[0].Geschw, 0) << "browsed past";
         d.eGeschwindigkeit->setText(" ");
+        d.lb->setCurrentRow(6);
+        d.Timer1Timer();
+        d.eGeschwindigkeit->setText("0");
         d.bOkClick();
         return d.result();
     });
-    EXPECT_EQ(Bewegungsprofile[0].Geschw, 2);
+    EXPECT_EQ(Bewegungsprofile[0].Geschw, 0);
     EXPECT_EQ(Bewegungsprofile[5].Geschw, 2);
+    EXPECT_EQ(Bewegungsprofile[6].Geschw, 2);
 }
 
 TEST_F(BewegungDialog, ChangingTheRowStoresCancelDropsOnlyTheShownRow)
@@ -298,8 +305,9 @@ TEST_F(BewegungDialog, AssignResetAndShow)
     EXPECT_EQ(u.Meldungen[0].sText, PoolText(1262));
 }
 
-// A byte above 127 from a panel file is shown as it acts, light red, and kept while its text is left alone; a negative
-// speed is refused until the user types one. Showing converts the letters in the texts only.
+// A byte above 127 from a panel file is shown as it acts, light red, and kept while its text is left alone, and so is a
+// negative speed; typed, both are refused. Showing converts the letters in the texts only. A whole table as a file
+// gives it, browsed row by row, assigned and closed with OK, stays as it was and leaves the panel unmodified.
 TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
 {
     // A profile line from a file with an address byte of 200.
@@ -315,16 +323,20 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
         EXPECT_EQ(T(d.eRechts), "Q10.0");
         EXPECT_EQ(T(d.eGeschwindigkeit), "-3") << "the speed as it is";
         GezeigteMeldungenLoeschen();
+        d.eGeschwindigkeit->setText("-1");
         d.bOkClick();
         EXPECT_EQ(d.result(), 0);
-        EXPECT_EQ(Boxen(), std::vector<std::string>{ZahlFeldMeldung("-3", TZahlArt::Ganzzahl, GeschwFeld())})
-            << "only the speed, not the untouched I200.1";
-        d.eGeschwindigkeit->setText("3");
+        EXPECT_EQ(Boxen(), std::vector<std::string>{ZahlFeldMeldung("-1", TZahlArt::Ganzzahl, GeschwFeld())})
+            << "only the typed speed, not the untouched I200.1";
+        d.eGeschwindigkeit->setText("-3");   // as shown again
         const auto Zeile = [&](int i) { d.lb->setCurrentRow(i); d.Timer1Timer(); };
         Zeile(3);
         EXPECT_EQ(d.iAktuellesProfil, 3) << "the row change is not refused";
+        EXPECT_TRUE(Boxen().empty());
         EXPECT_EQ(Bewegungsprofile[2].Oben, (BewegungsOperand{'E', static_cast<int8_t>(-56), 1}));
+        EXPECT_EQ(Bewegungsprofile[2].Geschw, -3);
         Zeile(2);
+        d.eGeschwindigkeit->setText("3");
         d.eOben->setText("I201.1");
         d.bOkClick();
         EXPECT_EQ(Boxen(), OperandBox("I201.1", 6721)) << "typed, the byte is refused";
@@ -349,6 +361,35 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
     EXPECT_EQ(Bewegungsprofile[2].Oben.Op, 'I') << "the text converted, not the table";
     EXPECT_FALSE(f->bMaskeGeaendert) << "OK without a change";
     EXPECT_TRUE(Boxen().empty());
+
+    Bewegungsprofile[0] = {{'e', static_cast<int8_t>(200), 9}, {'X', -5, 1}, {'Q', 1, 2}, {0, 7, 3}, 0, 1};
+    Bewegungsprofile[1].Links = {'M', 3, 3};
+    Bewegungsprofile[1].Geschw = -3;
+    Bewegungsprofile[3] = {{static_cast<char>(0xC3), 1, 1}, {}, {}, {}, INT32_MIN, 0};
+    Bewegungsprofile[4].Geschw = 0;
+    Bewegungsprofil Datei[ANZAHL_BEWEGUNGSPROFILE];
+    std::copy(std::begin(Bewegungsprofile), std::end(Bewegungsprofile), Datei);
+    TMyObj* p = Objekt(1, true);
+    f->ObjektMarkieren(p);
+    for (unsigned char ucSprache : {1, 2}) {
+        SPR_SetTextSprache(ucSprache);
+        Oeffnen([&](TDlgBewegung& d) {
+            for (int i = 0; i < ANZAHL_BEWEGUNGSPROFILE; ++i) {
+                d.lb->setCurrentRow(i);
+                d.Timer1Timer();
+                EXPECT_EQ(d.iAktuellesProfil, i);
+            }
+            d.lb->setCurrentRow(1);
+            d.Timer1Timer();
+            d.bZuweisenClick();
+            d.bOkClick();
+            return d.result();
+        });
+        for (int i = 0; i < ANZAHL_BEWEGUNGSPROFILE; ++i) EXPECT_EQ(Bewegungsprofile[i], Datei[i]) << i;
+        EXPECT_TRUE(Boxen().empty());
+        EXPECT_FALSE(f->bMaskeGeaendert);
+        EXPECT_EQ(p->MoveNr, 1);
+    }
 }
 
 TEST_F(BewegungDialog, WhatTheDialogStoresSurvivesSaveAndLoad)

@@ -305,8 +305,9 @@ TEST_F(WindowsProjekt, NamesInOldCodePagesAreFoundAndWrittenBackAsUtf8)
         EXPECT_EQ(pLed->pBild1->size(), QSize(12, 12));
         EXPECT_EQ(pLed->pBild0->size(), QSize(16, 16));
 
-        // The LED dialog shows the files it found by their readings, and OK
-        // takes those names (before, as U+FFFD).
+        // The LED dialog shows the files it found by their readings (before,
+        // as U+FFFD), and OK without a change keeps the names the panel
+        // gives, which find the same files.
         {
             TDlgLED d(pForm, false, pLed);
             const std::string sLabel = d.lGrafik1File->text().toStdString();
@@ -315,8 +316,8 @@ TEST_F(WindowsProjekt, NamesInOldCodePagesAreFoundAndWrittenBackAsUtf8)
             d.bOkClick();
             ASSERT_EQ(d.result(), 1);
         }
-        EXPECT_EQ(pLed->Grafik1, "Lampe_grün.bmp");
-        EXPECT_EQ(pLed->Grafik0, "Lämpchen_aus.BMP");
+        EXPECT_EQ(pLed->Grafik1, "lampe_grün.bmp");
+        EXPECT_EQ(pLed->Grafik0, "LÄMPCHEN_AUS.bmp");
         const std::string sLedZeile = pLed->pcGetINIString();
 
         pForm->showNormal();
@@ -325,7 +326,7 @@ TEST_F(WindowsProjekt, NamesInOldCodePagesAreFoundAndWrittenBackAsUtf8)
         EXPECT_TRUE(bIstUtf8(sGespeichert)) << sGespeichert;
         EXPECT_NE(sGespeichert.find("\n$FileBack=C:\\Projekte\\HALLE_SÜD.BMP\n"), std::string::npos)
             << sGespeichert;
-        EXPECT_NE(sGespeichert.find("$Grafik1=Lampe_grün.bmp,$Grafik0=Lämpchen_aus.BMP,"),
+        EXPECT_NE(sGespeichert.find("$Grafik1=lampe_grün.bmp,$Grafik0=LÄMPCHEN_AUS.bmp,"),
                   std::string::npos);
         // Every file keeps its name and bytes, and no UTF-8 twin appears;
         // only the panel and the engine's own files are written.

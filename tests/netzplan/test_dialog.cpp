@@ -668,7 +668,8 @@ TEST(NetzplanDialog, HilfeKnopfZeigtDieSeiteDerSprache)
         const std::string sSeite = uSprache == 1 ? "Dialog_Software_SPS_einstellen.htm"
                                                    : "Dialog_Software_SPS_einstellen_E.htm";
         EXPECT_EQ(starts[0].rfind("/opt/Veltrano/harlenzhelp ", 0), 0u) << starts[0];
-        EXPECT_NE(starts[0].find(" /Lang=DE /App=Quendra V4# /Show=/opt/Veltrano/__system/Netzplanung/"
+        EXPECT_NE(starts[0].find(std::string(" /Lang=") + (uSprache == 1 ? "DE" : "EN") +
+                                 " /App=Veltrano TCP/IP Settings V1.012# /Show=/opt/Veltrano/__system/Netzplanung/"
                                  "HtmHelpFiles/" + sSeite),
                   std::string::npos)
             << starts[0];

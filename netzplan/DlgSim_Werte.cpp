@@ -357,7 +357,8 @@ void TDialogSimVoreinstellung::FillAdapterList()
     if (iAnzahl + 1 < 100) {
         MPI_DLL_NETZWERK_ADAPTER_STRUCT& r = AdapterDaten[size_t(iAnzahl - 1)];
         TextKopieren(r.Name, sizeof r.Name, MPI_V2_LOCAL_HOST_NAME);
-        TextKopieren(r.Beschreibung, sizeof r.Beschreibung, "Veltrano local host communication");
+        TextKopieren(r.Beschreibung, sizeof r.Beschreibung,
+                     Sprachtext("Veltrano-Kommunikation über den lokalen Host", "Veltrano local host communication"));
         TextKopieren(r.IPAdresse, sizeof r.IPAdresse, "127.0.0.1");
     }
     int iAuswahl = -1;

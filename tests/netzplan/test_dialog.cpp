@@ -620,7 +620,12 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
     // The local-host entry stands in the last place and is the stored one.
     const int n = d->NetAdapterComboBox->count();
     ASSERT_GE(n, 1);
-    EXPECT_EQ(d->NetAdapterComboBox->itemText(n - 1), "Veltrano local host communication");
+    EXPECT_EQ(d->NetAdapterComboBox->itemText(n - 1), "Veltrano-Kommunikation über den lokalen Host");
+    // The German help quotes the entry as the German dialog shows it.
+    EXPECT_NE(testhilfe::DateiLesen(testhilfe::Programmordner() /
+                                    "__system/Netzplanung/HtmHelpFiles/Dialog_Software_SPS_einstellen.htm")
+                  .find("„" + d->NetAdapterComboBox->itemText(n - 1).toStdString() + "“"),
+              std::string::npos);
     EXPECT_EQ(d->NetAdapterComboBox->currentIndex(), n - 1);
     EXPECT_EQ(d->IPAdrNetzAdapterEdit->text(), "127.0.0.1");
     EXPECT_EQ(d->NetAdapterComboBox->isEnabled(), n > 1) << "one entry: shown, not choosable";

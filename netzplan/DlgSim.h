@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,13 +89,19 @@ public:
     uint16_t wPortS7 = 0, wPortIntern = 0;
     std::string sIP2;
     uint16_t wPort3 = 0, wPort4 = 0;
-    // A stored address this PC lacks, per list (empty when none): it stays
-    // with its ports while its list stands on no entry.
-    std::string sBehalteneIP1, sBehalteneIP2;
+    // The stored address each list stands for until an entry of it is
+    // chosen: one this PC lacks (the list on no entry; OK stores it with the
+    // ports of its fields) or one that listens nowhere (the list on
+    // "Deactivate": empty, or beside two ports 0). OK stores it back, so an
+    // untouched list stores what was loaded.
+    std::optional<std::string> BehalteneIP1, BehalteneIP2;
     int iIndexAlleAdressen = -1;   // entry "0.0.0.0"
     int iIndexLocalHost = -1;      // entry "127.0.0.1"
     std::vector<MPI_DLL_NETZWERK_ADAPTER_STRUCT> AdapterDaten;
     MPI_DLL_NETZWERK_ADAPTER_STRUCT AktuellerAdapter;
+    // The user chose an entry of NetAdapterComboBox: only then does OK store
+    // an adapter (a stored one this PC lacks is not lost by an untouched OK).
+    bool bAdapterGewaehlt = false;
     bool bDienstGestoppt = false;
 
     // Start-up and end.
@@ -116,6 +123,10 @@ public:
     void EnableTcpControls(bool bAn);
     bool IsPort102HeldByService();
     void SetOptimalSettings();
+    // Selects an entry of an address list as a choice: the stored address
+    // the list stood for is given up.
+    void EintragWaehlen(QComboBox* pListe, int iEintrag);
+    std::optional<std::string>& BehalteneIP(const QComboBox* pListe);
     void FillAdapterList();
     bool ReadAdapterSetting(std::string& sName);
     bool WriteAdapterSetting(const std::string& sName);

@@ -146,18 +146,24 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
         w2 = 0;
         InternPortEdit->setText("0");
     }
-    // Entry 0 ("Deactivate") switches the address off with its ports; a
-    // kept address on no entry stays with its ports.
-    const auto Adresse = [](const QComboBox* p, const std::string& sBehalten, uint16_t& wA, uint16_t& wB) {
-        if (p->currentIndex() < 0 && !sBehalten.empty())
-            return sBehalten;
+    // Entry 0 ("Deactivate") switches the address off with its ports. An
+    // untouched list stores the address it stood for: one this PC lacks
+    // with its ports, one shown as "Deactivate" as it was (an empty one
+    // with its ports, as it listens nowhere; any other without them).
+    const auto Adresse = [](const QComboBox* p, const std::optional<std::string>& behalten, uint16_t& wA,
+                            uint16_t& wB) {
+        if (behalten && p->currentIndex() <= 0) {
+            if (p->currentIndex() == 0 && !behalten->empty())
+                wA = wB = 0;
+            return *behalten;
+        }
         if (p->currentIndex() <= 0) {
             wA = wB = 0;
             return std::string("0.0.0.0");
         }
         return p->currentText().toStdString();
     };
-    sIP1 = Adresse(IpAdrComboBox, sBehalteneIP1, w1, w2);
+    sIP1 = Adresse(IpAdrComboBox, BehalteneIP1, w1, w2);
     if (!ParsePortEdit(w3, S7Port_3_Edit))
         return fehler("TCP/IP Einstellungen: Es ist keine gültige S7-Port-Adresse für die zweite "
                       "IP-Adresse angegeben (0-65535)!",
@@ -172,11 +178,15 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
         w4 = 0;
         S7Port_4_Edit->setText("0");
     }
-    sIP2 = Adresse(IpAdr_2_ComboBox, sBehalteneIP2, w3, w4);
+    sIP2 = Adresse(IpAdr_2_ComboBox, BehalteneIP2, w3, w4);
+    // Switched off, nothing listens, whatever the port fields hold.
+    if (!TCP_Ip_AktivierenCheckBox->isChecked())
+        w1 = w2 = w3 = w4 = 0;
     const unsigned char byUmleiten =
         PGZugriffAufEingaengeAufPeripherieUmleitenCheckBox->isChecked() ? 1 : 0;
     const bool bGleichePorts = (w1 != 0 && (w1 == w3 || w1 == w4)) || (w2 != 0 && (w2 == w3 || w2 == w4));
-    if (sIP1 == sIP2 && bGleichePorts)
+    // Two empty addresses listen nowhere, so their ports cannot clash.
+    if (sIP1 == sIP2 && !sIP1.empty() && bGleichePorts)
         return fehler("Fehler:\nDie beiden IP-Adressen sind identisch und nutzen die gleichen Portadressen!",
                       "Error:\nThe two IP addresses are identical and they use the same port address!");
     std::string sMeldung;
@@ -186,7 +196,10 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
     }
     std::string sAdresse, sKopie;
     uint16_t wPort = 0;
-    if (ComputeExampleAccess(sIP1, sIP2, w1, w2, w3, w4, sAdresse, wPort, sKopie)) {
+    // The example names what listens: the ports of an empty address do not.
+    const uint16_t wE1 = sIP1.empty() ? 0 : w1, wE2 = sIP1.empty() ? 0 : w2;
+    const uint16_t wE3 = sIP2.empty() ? 0 : w3, wE4 = sIP2.empty() ? 0 : w4;
+    if (ComputeExampleAccess(sIP1, sIP2, wE1, wE2, wE3, wE4, sAdresse, wPort, sKopie)) {
         BspIPLabel->setText(QString::fromStdString(sAdresse));
         BspIPNetAdapterLabel->setText(QString::fromStdString(sKopie));
         BspPortLabel->setText(QString::number(wPort));
@@ -199,8 +212,9 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
         return true;
 
     // Everything is validated: only now does anything reach the storage.
-    if (const MPI_DLL_NETZWERK_ADAPTER_STRUCT* p = pAdapterDesEintrags(NetAdapterComboBox->currentIndex()))
-        WriteAdapterSetting(p->Name);
+    const MPI_DLL_NETZWERK_ADAPTER_STRUCT* pAdapter = pAdapterDesEintrags(NetAdapterComboBox->currentIndex());
+    if (bAdapterGewaehlt && pAdapter)
+        WriteAdapterSetting(pAdapter->Name);
     wPortS7 = w1;
     wPortIntern = w2;
     wPort3 = w3;
@@ -376,9 +390,9 @@ void TDialogSimVoreinstellung::TestEingabeAusfuehren(const std::string& sEingabe
     const int iEintrag =
         IpAdrComboBox->findText(QString::fromStdString(sEingabe.substr(0, uTrenner)), Qt::MatchExactly);
     if (iEintrag > 0)
-        IpAdrComboBox->setCurrentIndex(iEintrag);
+        EintragWaehlen(IpAdrComboBox, iEintrag);
     S7PortEdit->setText(QString::fromStdString(sEingabe.substr(uTrenner + 1)));
     InternPortEdit->setText("0");
-    IpAdr_2_ComboBox->setCurrentIndex(0);
+    EintragWaehlen(IpAdr_2_ComboBox, 0);
     ButtonOKClick();
 }

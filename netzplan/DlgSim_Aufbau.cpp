@@ -173,6 +173,16 @@ void TDialogSimVoreinstellung::KomponentenAnlegen()
     connect(TcpExpertCheckBox, &QCheckBox::clicked, this, &T::TcpExpertCheckBoxClick);
     // Only the user's choice counts as a change, not filling the list.
     connect(NetAdapterComboBox, &QComboBox::activated, this, &T::NetAdapterComboBoxChange);
+    // A choice in an address list (the entry shown chosen again included)
+    // gives up the stored address the list stood for; filling it does not.
+    for (QComboBox* pListe : {IpAdrComboBox, IpAdr_2_ComboBox}) {
+        const auto Gewaehlt = [this, pListe] {
+            if (!bLaden)
+                BehalteneIP(pListe).reset();
+        };
+        connect(pListe, &QComboBox::activated, this, Gewaehlt);
+        connect(pListe, &QComboBox::currentIndexChanged, this, Gewaehlt);
+    }
     connect(HilfeButton, &QPushButton::clicked, this, &T::HilfeButtonClick);
     connect(ButtonOK, &QPushButton::clicked, this, &T::ButtonOKClick);
     connect(ButtonAbbruch, &QPushButton::clicked, this, &T::ButtonAbbruchClick);

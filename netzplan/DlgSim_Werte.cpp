@@ -100,32 +100,30 @@ void TDialogSimVoreinstellung::LoadCaptionsAndValues()
 
     IpAdrComboBox->clear();
     HostAdressen.clear();
-    sBehalteneIP1.clear();
-    sBehalteneIP2.clear();
-    if (ListHostAddresses(HostAdressen) && !HostAdressen.empty()) {
-        FillIpCombo(IpAdrComboBox, sIP1);
-        FillIpCombo(IpAdr_2_ComboBox, sIP2);
-    } else {
+    BehalteneIP1.reset();
+    BehalteneIP2.reset();
+    if (!ListHostAddresses(HostAdressen) || HostAdressen.empty()) {
+        // The lists still offer what needs no lookup, so that the optimal
+        // settings find "0.0.0.0"; a stored address beside them is kept.
+        HostAdressen.clear();
         ShowError(Sprachtext("Fehler beim Ermitteln der IP-Adresse des PCs!",
                              "Error while determining the IP address of the PC!"));
-        // Nothing to choose from: a stored address stays with its ports, as
-        // one this PC lacks does; OK would otherwise wipe it.
-        const auto Liste = [&](QComboBox* p, const std::string& sIP, bool bPorts, std::string& sBehalten) {
-            p->clear();
-            p->addItem(Sprachtext("Deaktivieren", "Deactivate"));
-            if (!sIP.empty() && (sIP != "0.0.0.0" || bPorts))
-                sBehalten = sIP;
-            p->setCurrentIndex(sBehalten.empty() ? 0 : -1);
-        };
-        Liste(IpAdrComboBox, sIP1, wPortS7 != 0 || wPortIntern != 0, sBehalteneIP1);
-        Liste(IpAdr_2_ComboBox, sIP2, wPort3 != 0 || wPort4 != 0, sBehalteneIP2);
     }
-    // A kept address stays on no entry also without ports: OK stores it
-    // back as it was.
-    if (wPortS7 == 0 && wPortIntern == 0 && sBehalteneIP1.empty())
-        IpAdrComboBox->setCurrentIndex(0);
-    if (wPort3 == 0 && wPort4 == 0 && sBehalteneIP2.empty())
-        IpAdr_2_ComboBox->setCurrentIndex(0);
+    FillIpCombo(IpAdrComboBox, sIP1);
+    FillIpCombo(IpAdr_2_ComboBox, sIP2);
+    // An address that listens nowhere (an empty one is no "0.0.0.0", which
+    // listens on every address) shows as "Deactivate" and is stored back as
+    // it was while the list stays untouched; one this PC lacks stays on no
+    // entry also without ports.
+    const auto Abgeschaltet = [](QComboBox* p, const std::string& sIP, bool bPorts,
+                                 std::optional<std::string>& behalten) {
+        if (!behalten && (sIP.empty() || !bPorts)) {
+            p->setCurrentIndex(0);
+            behalten = sIP;
+        }
+    };
+    Abgeschaltet(IpAdrComboBox, sIP1, wPortS7 != 0 || wPortIntern != 0, BehalteneIP1);
+    Abgeschaltet(IpAdr_2_ComboBox, sIP2, wPort3 != 0 || wPort4 != 0, BehalteneIP2);
 
     S7PortEdit->setText(QString::number(wPortS7));
     InternPortEdit->setText(QString::number(wPortIntern));
@@ -139,7 +137,9 @@ void TDialogSimVoreinstellung::LoadCaptionsAndValues()
     if (wPortS7 != 0 || wPortIntern != 0 || wPort3 != 0 || wPort4 != 0) {
         TCP_Ip_AktivierenCheckBox->setChecked(true);
     } else {
-        TCPGroupBox->setEnabled(false);
+        // Every control of the switch, the optimal settings among them: a
+        // proposal while the switch is off would listen unseen.
+        EnableTcpControls(false);
         TCP_Ip_AktivierenCheckBox->setChecked(false);
     }
 
@@ -202,7 +202,10 @@ void TDialogSimVoreinstellung::FillIpCombo(QComboBox* pListe, const std::string&
     if (dwGespeichert == htonl(INADDR_LOOPBACK))
         iAuswahl = iIndexLocalHost;
     for (const std::string& s : HostAdressen) {
-        if (!bGueltig(s) || dwAdresse(s) == 0)
+        // The lookup's own 127.0.0.1 of a PC without an address is the
+        // fixed entry already.
+        if (!bGueltig(s) || dwAdresse(s) == 0 ||
+            pListe->findText(QString::fromStdString(s), Qt::MatchExactly) != -1)
             continue;
         pListe->addItem(QString::fromStdString(s));
         if (dwAdresse(s) == dwGespeichert)
@@ -211,14 +214,17 @@ void TDialogSimVoreinstellung::FillIpCombo(QComboBox* pListe, const std::string&
     if (iAuswahl == -1) {
         // A project made on another PC: its address and ports are the
         // user's and are not lost by OK, as in Veltrano's PLC settings.
-        (pListe == IpAdrComboBox ? sBehalteneIP1 : sBehalteneIP2) = sGespeichert;
-        ShowInfo(Formatiert(Sprachtext("Die IP-Adresse '%s' ist auf dem PC nicht gültig!\nOK behält sie "
-                                       "mit ihren Ports, solange Sie in dieser Liste keinen Eintrag "
-                                       "wählen und TCP/IP nicht ausschalten.",
-                                       "The IP address '%s' is not valid on this PC!\nOK keeps it with "
-                                       "its ports unless you choose an entry of this list or switch "
-                                       "TCP/IP off."),
-                            sGespeichert.c_str()));
+        // Where the PC's addresses could not be listed, the error box has
+        // said so already.
+        BehalteneIP(pListe) = sGespeichert;
+        if (!HostAdressen.empty())
+            ShowInfo(Formatiert(Sprachtext("Die IP-Adresse '%s' ist auf dem PC nicht gültig!\nOK behält "
+                                           "sie mit ihren Ports, solange Sie in dieser Liste keinen "
+                                           "Eintrag wählen und TCP/IP nicht ausschalten.",
+                                           "The IP address '%s' is not valid on this PC!\nOK keeps it "
+                                           "with its ports unless you choose an entry of this list or "
+                                           "switch TCP/IP off."),
+                                sGespeichert.c_str()));
         pListe->setCurrentIndex(-1);
     } else {
         pListe->setCurrentIndex(iAuswahl);
@@ -247,8 +253,8 @@ void TDialogSimVoreinstellung::TCP_Ip_AktivierenCheckBoxClick()
         SetOptimalSettings();
         RefreshExample();
     } else {
-        IpAdrComboBox->setCurrentIndex(0);
-        IpAdr_2_ComboBox->setCurrentIndex(0);
+        EintragWaehlen(IpAdrComboBox, 0);
+        EintragWaehlen(IpAdr_2_ComboBox, 0);
         for (QLineEdit* p : {S7PortEdit, S7Port_3_Edit, S7Port_4_Edit, InternPortEdit})
             p->setText("0");
         EnableTcpControls(false);
@@ -295,9 +301,9 @@ void TDialogSimVoreinstellung::SetOptimalSettings()
     const bool bGehalten = IsPort102HeldByService();
     const bool bAdmin = IsUserAdmin();
     const bool bXP = iWindowsVersion <= 9;
-    auto waehlen = [](QComboBox* p, int iIndex) {
+    auto waehlen = [this](QComboBox* p, int iIndex) {
         if (iIndex != -1)
-            p->setCurrentIndex(iIndex);
+            EintragWaehlen(p, iIndex);
     };
     int iAdapterEintrag = -1;
     char acIP[MPI_V2_IP_PUFFER_LAENGE] = {};
@@ -312,7 +318,7 @@ void TDialogSimVoreinstellung::SetOptimalSettings()
         pcPorts[0] = "102"; pcPorts[1] = "0"; pcPorts[2] = "7777"; pcPorts[3] = "0";
     } else {
         waehlen(IpAdrComboBox, iIndexAlleAdressen);
-        IpAdr_2_ComboBox->setCurrentIndex(0);
+        waehlen(IpAdr_2_ComboBox, 0);
         const bool bMit102 = bXP ? !bGehalten : (!bGehalten || bAdmin);
         pcPorts[0] = bMit102 ? "102" : "7777";
         pcPorts[1] = bMit102 ? "7777" : "0";
@@ -323,6 +329,17 @@ void TDialogSimVoreinstellung::SetOptimalSettings()
     InternPortEdit->setText(pcPorts[1]);
     S7Port_3_Edit->setText(pcPorts[2]);
     S7Port_4_Edit->setText(pcPorts[3]);
+}
+
+void TDialogSimVoreinstellung::EintragWaehlen(QComboBox* pListe, int iEintrag)
+{
+    BehalteneIP(pListe).reset();
+    pListe->setCurrentIndex(iEintrag);
+}
+
+std::optional<std::string>& TDialogSimVoreinstellung::BehalteneIP(const QComboBox* pListe)
+{
+    return pListe == IpAdrComboBox ? BehalteneIP1 : BehalteneIP2;
 }
 
 void TDialogSimVoreinstellung::FillAdapterList()
@@ -340,7 +357,8 @@ void TDialogSimVoreinstellung::FillAdapterList()
     if (iAnzahl + 1 < 100) {
         MPI_DLL_NETZWERK_ADAPTER_STRUCT& r = AdapterDaten[size_t(iAnzahl - 1)];
         TextKopieren(r.Name, sizeof r.Name, MPI_V2_LOCAL_HOST_NAME);
-        TextKopieren(r.Beschreibung, sizeof r.Beschreibung, "Veltrano local host communication");
+        TextKopieren(r.Beschreibung, sizeof r.Beschreibung,
+                     Sprachtext("Veltrano-Kommunikation über den lokalen Host", "Veltrano local host communication"));
         TextKopieren(r.IPAdresse, sizeof r.IPAdresse, "127.0.0.1");
     }
     int iAuswahl = -1;
@@ -385,8 +403,12 @@ MPI_DLL_NETZWERK_ADAPTER_STRUCT* TDialogSimVoreinstellung::pAdapterDesEintrags(i
 
 void TDialogSimVoreinstellung::NetAdapterComboBoxChange()
 {
-    // The user chose an adapter: the values that suit it are proposed.
+    // The user chose an adapter: OK stores it, and the values that suit it
+    // are proposed while TCP/IP is on (off, nothing may listen).
     if (!bAdapterUebergeben())
+        return;
+    bAdapterGewaehlt = true;
+    if (!TCP_Ip_AktivierenCheckBox->isChecked())
         return;
     SetOptimalSettings();
     RefreshExample();

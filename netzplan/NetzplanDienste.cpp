@@ -111,8 +111,10 @@ std::string HilfeKommandozeile(const std::string& sSeite, int iLeft, int iTop)
         (std::filesystem::path(cProgrammOrdner) / "../../harlenzhelp").lexically_normal().string();
     if (sViewer.find_first_of(" \t") != std::string::npos)
         sViewer = "\"" + sViewer + "\"";
-    return Formatiert("%s /X=%i /Y=%i /W=%i /H=%i /Lang=DE /App=Quendra V4# /Show=%s",
-                      sViewer.c_str(), iLeft, iTop, 500, 800, sSeitenPfad.c_str());
+    // The viewer's buttons speak the page's language, and its title names
+    // this program.
+    return Formatiert("%s /X=%i /Y=%i /W=%i /H=%i /Lang=%s /App=%s# /Show=%s", sViewer.c_str(), iLeft, iTop,
+                      500, 800, wSprache == 1 ? "DE" : "EN", cProgrammTitel, sSeitenPfad.c_str());
 }
 
 void ShowHelp(const std::string& sSeite)

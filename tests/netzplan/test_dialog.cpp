@@ -14,12 +14,15 @@
 #include <arpa/inet.h>
 #include <dlfcn.h>
 #include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,11 +42,29 @@
 using namespace netzplantest;
 
 static bool g_bAdressenFehlen = false;   // the PC's addresses cannot be listed
+static bool g_bNurLoopback = false;      // the PC has no network address
+
+namespace {
+sockaddr_in g_loopbackAdresse{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+ifaddrs g_loopback{nullptr, const_cast<char*>("lo"), IFF_LOOPBACK | IFF_UP,
+                   reinterpret_cast<sockaddr*>(&g_loopbackAdresse), nullptr, {}, nullptr};
+} // namespace
 
 extern "C" int getifaddrs(ifaddrs** ppListe)
 {
     static auto echt = reinterpret_cast<int (*)(ifaddrs**)>(dlsym(RTLD_NEXT, "getifaddrs"));
+    if (g_bNurLoopback) {
+        *ppListe = &g_loopback;
+        return 0;
+    }
     return g_bAdressenFehlen ? -1 : echt(ppListe);
+}
+
+extern "C" void freeifaddrs(ifaddrs* pListe)
+{
+    static auto echt = reinterpret_cast<void (*)(ifaddrs*)>(dlsym(RTLD_NEXT, "freeifaddrs"));
+    if (pListe != &g_loopback)
+        echt(pListe);
 }
 
 namespace {
@@ -179,16 +200,30 @@ TEST(NetzplanDialog, LadenAusDerEngineUndSchalter)
     EXPECT_TRUE(bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, "IP_ADRESSE_1", sIP) &&
                 bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, "PORT_S7", sPort));
     EXPECT_EQ(sIP + " " + sPort, "10.254.254.254 7777");
-    // No address list at all: both stored addresses stay with their ports.
+    // No address list at all: both stored addresses stay with their ports, the one this PC may lack beside the
+    // entries that need no lookup, with no box of its own.
     g_bAdressenFehlen = true;
+    u.Meldungen.clear();
     d.reset(DialogStarten(Aufruf(2)));
     g_bAdressenFehlen = false;
-    EXPECT_EQ(d->IpAdrComboBox->currentIndex() + d->IpAdr_2_ComboBox->currentIndex(), -2);
+    EXPECT_EQ(u.MeldungsTexte(), std::vector<std::string>{"Error while determining the IP address of the PC!"});
+    EXPECT_EQ(d->IpAdrComboBox->currentIndex(), -1);
+    EXPECT_EQ(d->IpAdr_2_ComboBox->currentText(), "0.0.0.0");
     d->ButtonOKClick();
     std::string sIP2, sPort3;
     for (auto [pcName, ps] : {std::pair{"IP_ADRESSE_1", &sIP}, {"IP_ADRESSE_2", &sIP2}, {"PORT_3", &sPort3}})
         bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, pcName, *ps);
     EXPECT_EQ(sIP + " " + sIP2 + " " + sPort3, "10.254.254.254 0.0.0.0 9000");
+    // A PC without a network address: the lookup's 127.0.0.1 is the fixed entry, not a second one, and no box.
+    g_bNurLoopback = true;
+    u.Meldungen.clear();
+    d.reset(DialogStarten(Aufruf(2)));
+    g_bNurLoopback = false;
+    EXPECT_EQ(u.MeldungsTexte(), std::vector<std::string>{"The IP address '10.254.254.254' is not valid on this PC!"
+                                                          "\nOK keeps it with its ports unless you choose an entry "
+                                                          "of this list or switch TCP/IP off."});
+    for (QComboBox* p : {d->IpAdrComboBox, d->IpAdr_2_ComboBox})
+        EXPECT_EQ(p->count(), 3) << p->itemText(p->count() - 1).toStdString();
     // Another process owns the communication: read-only with the notice.
     auto fremd = Aufruf(1);
     fremd[1] = "1234";
@@ -249,6 +284,138 @@ TEST(NetzplanDialog, OeffnenZeigtDasGespeicherteUndSchlaegtNurAufWunschVor)
         emit d->NetAdapterComboBox->activated(d->NetAdapterComboBox->currentIndex());
         EXPECT_EQ(d->S7PortEdit->text(), "102");
         EXPECT_EQ(d->InternPortEdit->text(), "7777");
+    }
+}
+
+// What OK stores is what the dialog shows, and a control left as loaded
+// stores what was loaded: stored presets of each kind are opened and shown
+// as stored, the expert view is opened, one control is touched (or none),
+// and OK's storage is compared with what it held, byte for byte where
+// nothing was touched. Nothing listens that the dialog does not show.
+TEST(NetzplanDialog, OkSpeichertWasDerDialogZeigt)
+{
+    using D = TDialogSimVoreinstellung;
+    const std::string sAdapter = "Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP";
+    const auto Dateien = [&] {
+        return testhilfe::DateiLesen(RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL)) + "|" +
+               testhilfe::DateiLesen(RegSchluesselDatei(sAdapter));
+    };
+    // "IP1/port/port IP2/port/port redirection wait/wait adapter"
+    const auto Gespeichert = [&] {
+        std::string s, sWert;
+        for (const char* pc : {"IP_ADRESSE_1", "/PORT_S7", "/PORT_INTERN", " IP_ADRESSE_2", "/PORT_3", "/PORT_4",
+                               " PG_EINGAENGE_UMLEITEN", " PORT102_WARTEN_NACH_STOP", "/PORT102_WARTEN_VOR_START"}) {
+            const bool bTrenner = !std::isupper(static_cast<unsigned char>(*pc));
+            bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, pc + bTrenner, sWert);
+            s += std::string(pc, bTrenner) + sWert;
+        }
+        bRegWertLesen(sAdapter, "D7ED_NetworkAdapter", sWert);
+        return s + " " + sWert;
+    };
+    const auto Gezeigt = [](D* d) {
+        return (QStringList{d->IpAdrComboBox->currentText(), d->IpAdr_2_ComboBox->currentText(), d->S7PortEdit->text(),
+                            d->InternPortEdit->text(), d->S7Port_3_Edit->text(), d->S7Port_4_Edit->text(),
+                            d->TCP_Ip_AktivierenCheckBox->isChecked() ? "an" : "aus",
+                            d->BspIPLabel->text() + ":" + d->BspPortLabel->text()})
+            .join(",").toStdString();
+    };
+    const std::string P = std::to_string(FreierPort());
+    struct Stand {
+        const char* pcIP1;
+        uint16_t w1, w2;
+        std::string sIP2;
+        uint16_t w3, w4;
+        bool bOhneListe;   // the PC's addresses cannot be listed
+        std::string sGezeigt;
+    };
+    const uint16_t wP = uint16_t(std::stoi(P));
+    const Stand neu{"", 0, 0, "", 0, 0, false, "Deaktivieren,Deaktivieren,0,0,0,0,aus,----:----"};
+    const Stand leer{"", 36096, 0, "", 36096, 0, false, "Deaktivieren,Deaktivieren,36096,0,36096,0,an,----:----"};
+    const Stand ohnePorts{"127.0.0.1", 0, 0, "127.0.0.1", wP, 0, false,
+                          "Deaktivieren,127.0.0.1,0,0," + P + ",0,an,127.0.0.1:" + P};
+    const Stand leer102{"", 102, 0, "127.0.0.1", wP, 0, false, "Deaktivieren,127.0.0.1,102,0," + P + ",0,an,127.0.0.1:" + P};
+    const Stand fremd{"10.254.254.254", 7777, 0, "0.0.0.0", 0, 0, false, ",Deaktivieren,7777,0,0,0,an,10.254.254.254:7777"};
+    Stand fremdOhneListe = fremd, leerOhneListe = leer;
+    fremdOhneListe.bOhneListe = leerOhneListe.bOhneListe = true;
+    const auto Klick = [](const char* pc) {
+        return [pc](D* d) { QTest::mouseClick(Kind<QAbstractButton>(d, pc), Qt::LeftButton, {}, QPoint(5, 8)); };
+    };
+    const auto Tippen = [](const char* pc, const char* pcText) { return [=](D* d) { Eingeben(d, pc, pcText); }; };
+    const auto Eintrag = [](const char* pc, int i) {   // -1: the last entry
+        return [pc, i](D* d) {
+            auto* p = Kind<QComboBox>(d, pc);
+            p->setCurrentIndex(i < 0 ? p->count() - 1 : i);
+            emit p->activated(p->currentIndex());
+        };
+    };
+    struct Fall {
+        const char* pcName;
+        const Stand& stand;
+        std::function<void(D*)> beruehren;   // none: nothing touched
+        std::string sErwartet;               // empty: the storage as it was
+    };
+    const std::string sRest = "/0 0 4000/2000 eth-fremd";
+    const Fall faelle[] = {
+        {"new project", neu, {}, ""},
+        {"new project, optimal settings", neu, Klick("SetOptimalIPButton"), ""},
+        {"new project, a port while off", neu, [](D* d) { d->S7PortEdit->setText("102"); }, ""},
+        {"new project, adapter", neu, Eintrag("NetAdapterComboBox", -1),
+         std::string("/0/0 /0/0 0 4000/2000 ") + MPI_V2_LOCAL_HOST_NAME},
+        {"empty address with ports", leer, {}, ""},
+        {"empty address, Deactivate chosen", leer, Eintrag("IpAdrComboBox", 0), "0.0.0.0/0/0 /36096" + sRest},
+        {"empty address, port typed", leer, Tippen("S7PortEdit", "36097"), "/36097/0 /36096" + sRest},
+        {"empty address, switched off", leer, Klick("TCP_Ip_AktivierenCheckBox"), "0.0.0.0/0/0 0.0.0.0/0" + sRest},
+        {"address without ports", ohnePorts, {}, ""},
+        {"address without ports, port typed beside Deactivate", ohnePorts, Tippen("S7PortEdit", "5000"), ""},
+        {"address without ports, 0.0.0.0 chosen", ohnePorts, Eintrag("IpAdrComboBox", 1),
+         "0.0.0.0/0/0 127.0.0.1/" + P + sRest},
+        {"redirection", ohnePorts, Klick("PGZugriffAufEingaengeAufPeripherieUmleitenCheckBox"),
+         "127.0.0.1/0/0 127.0.0.1/" + P + "/0 1 4000/2000 eth-fremd"},
+        {"waiting time", ohnePorts, Tippen("WaitAfterStopEdit", "5000"),
+         "127.0.0.1/0/0 127.0.0.1/" + P + "/0 0 5000/2000 eth-fremd"},
+        {"forced restart, example, port test", ohnePorts,
+         [&](D* d) {
+             for (const char* pc : {"ForceTCPRestartCheckBox", "RefreshIPBspButton", "S7Port_3_TestenButton"})
+                 Klick(pc)(d);
+         },
+         ""},
+        {"empty address with 102 beside a listening one", leer102, {}, ""},
+        {"another PC's address", fremd, {}, ""},
+        {"no address list, empty address with ports", leerOhneListe, {}, ""},
+        {"no address list, another PC's address", fremdOhneListe, {}, ""},
+        {"no address list, optimal settings", fremdOhneListe, Klick("SetOptimalIPButton"),
+         "0.0.0.0/102/7777 0.0.0.0/0" + sRest},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pcName);
+        Umgebung u;
+        const Stand& s = f.stand;
+        ASSERT_TRUE(D7ED_IPDatenInRegistryAbspeichern(s.pcIP1, s.w1, s.w2, 0, nullptr) &&
+                    D7ED_IPDaten_2_InRegistryAbspeichern(s.sIP2.c_str(), s.w3, s.w4, nullptr) &&
+                    D7ED_Port102TimeDaten_InRegistryAbspeichern(4000, 2000, nullptr) &&
+                    bRegWertSchreiben(sAdapter, "D7ED_NetworkAdapter", "eth-fremd") &&
+                    D7ED_IPDatenAusRegistryEinstellen(KommuID, nullptr));
+        const std::string sVorher = Dateien();
+        g_bAdressenFehlen = s.bOhneListe;
+        std::unique_ptr<D> d(DialogStarten(Aufruf()));
+        g_bAdressenFehlen = false;
+        d->show();
+        EXPECT_EQ(Gezeigt(d.get()), s.sGezeigt);
+        bool bBeendet = false;
+        QObject::connect(d.get(), &D::Beendet, [&] { bBeendet = true; });
+        Klick("TcpExpertCheckBox")(d.get());
+        // The adapter is touched only where the list offers a choice.
+        const bool bBeruehrt = f.beruehren && (d->NetAdapterComboBox->isEnabled() ||
+                                               std::string(f.pcName).find("adapter") == std::string::npos);
+        if (bBeruehrt)
+            f.beruehren(d.get());
+        EXPECT_EQ(d->SetOptimalIPButton->isEnabled(), d->TCP_Ip_AktivierenCheckBox->isChecked());
+        d->ButtonOKClick();
+        EXPECT_TRUE(bBeendet) << "OK closes: " << testing::PrintToString(u.MeldungsTexte());
+        if (f.sErwartet.empty() || !bBeruehrt)
+            EXPECT_EQ(Dateien(), sVorher) << Gespeichert();
+        else
+            EXPECT_EQ(Gespeichert(), f.sErwartet);
     }
 }
 
@@ -453,7 +620,12 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
     // The local-host entry stands in the last place and is the stored one.
     const int n = d->NetAdapterComboBox->count();
     ASSERT_GE(n, 1);
-    EXPECT_EQ(d->NetAdapterComboBox->itemText(n - 1), "Veltrano local host communication");
+    EXPECT_EQ(d->NetAdapterComboBox->itemText(n - 1), "Veltrano-Kommunikation über den lokalen Host");
+    // The German help quotes the entry as the German dialog shows it.
+    EXPECT_NE(testhilfe::DateiLesen(testhilfe::Programmordner() /
+                                    "__system/Netzplanung/HtmHelpFiles/Dialog_Software_SPS_einstellen.htm")
+                  .find("„" + d->NetAdapterComboBox->itemText(n - 1).toStdString() + "“"),
+              std::string::npos);
     EXPECT_EQ(d->NetAdapterComboBox->currentIndex(), n - 1);
     EXPECT_EQ(d->IPAdrNetzAdapterEdit->text(), "127.0.0.1");
     EXPECT_EQ(d->NetAdapterComboBox->isEnabled(), n > 1) << "one entry: shown, not choosable";
@@ -668,7 +840,8 @@ TEST(NetzplanDialog, HilfeKnopfZeigtDieSeiteDerSprache)
         const std::string sSeite = uSprache == 1 ? "Dialog_Software_SPS_einstellen.htm"
                                                    : "Dialog_Software_SPS_einstellen_E.htm";
         EXPECT_EQ(starts[0].rfind("/opt/Veltrano/harlenzhelp ", 0), 0u) << starts[0];
-        EXPECT_NE(starts[0].find(" /Lang=DE /App=Quendra V4# /Show=/opt/Veltrano/__system/Netzplanung/"
+        EXPECT_NE(starts[0].find(std::string(" /Lang=") + (uSprache == 1 ? "DE" : "EN") +
+                                 " /App=Veltrano TCP/IP Settings V1.012# /Show=/opt/Veltrano/__system/Netzplanung/"
                                  "HtmHelpFiles/" + sSeite),
                   std::string::npos)
             << starts[0];

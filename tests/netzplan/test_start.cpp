@@ -26,6 +26,7 @@
 #include "Beschriftungen.h"
 #include "DlgFortschrittu.h"
 #include "DlgSim.h"
+#include "HilfeKommandozeile.h"
 #include "Namensraum.h"
 #include "NetzDienste.h"
 #include "Netzplan.h"
@@ -397,11 +398,18 @@ TEST(NetzplanStart, HilfeUndBildschirmfotos)
         EXPECT_EQ(testhilfe::AbgeschnitteneBeschriftungen(d.get()), std::vector<std::string>{}) << sSprache;
     }
     // The help page of the program's folder, in the viewer of the program
-    // folder two levels up.
+    // folder two levels up, which speaks the program's language and names
+    // the program; the viewer reads the line back so.
     cProgrammOrdner = "/opt/V/__system/Netzplanung/";
-    EXPECT_EQ(HilfeKommandozeile("Dialog_Software_SPS_einstellen_E.htm", 12, -3),
-              "/opt/V/harlenzhelp /X=12 /Y=-3 /W=500 /H=800 /Lang=DE /App=Quendra V4# "
-              "/Show=/opt/V/__system/Netzplanung/HtmHelpFiles/Dialog_Software_SPS_einstellen_E.htm");
+    wSprache = 2;
+    const std::string sZeile = HilfeKommandozeile("Dialog_Software_SPS_einstellen_E.htm", 12, -3);
+    EXPECT_EQ(sZeile, "/opt/V/harlenzhelp /X=12 /Y=-3 /W=500 /H=800 /Lang=EN /App=Veltrano TCP/IP Settings "
+                      "V1.012# /Show=/opt/V/__system/Netzplanung/HtmHelpFiles/Dialog_Software_SPS_einstellen_E.htm");
+    const HilfeAufruf aufruf = HilfeKommandozeileLesen(sZeile.substr(sZeile.find(' ')));
+    EXPECT_EQ(aufruf.sApp, cProgrammTitel);
+    EXPECT_FALSE(bHilfeDeutsch(aufruf));
+    wSprache = 1;
+    EXPECT_TRUE(bHilfeDeutsch(HilfeKommandozeileLesen(HilfeKommandozeile("x.htm", 0, 0))));
     for (const char* pcSeite : {"Dialog_Software_SPS_einstellen.htm", "Dialog_Software_SPS_einstellen_E.htm"})
         EXPECT_TRUE(std::filesystem::exists(testhilfe::Programmordner() / "__system/Netzplanung/HtmHelpFiles" / pcSeite))
             << pcSeite;

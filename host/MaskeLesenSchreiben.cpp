@@ -135,7 +135,7 @@ bool THauptformular::bObjekteLesen(const std::string& cPfad, std::FILE* pDatei, 
         }
     }
     if (bVoll) FehlerMeldung(PoolTextFormat(1391, "%d", iMaxObjekte));
-    if (iVerworfen > 0) FehlerMeldung(PoolTextFormat(6700, "%s%d", cPfad.c_str(), iVerworfen));
+    if (iVerworfen > 0) FehlerMeldung(PoolTextAnzahlMitText(6700, 6952, cPfad, iVerworfen));
     if (!bEinfuegen && iNichtGeladen > 0) {
         sNichtGanzGeladen = cPfad;
         iNichtGeladeneObjekte += iNichtGeladen;
@@ -168,7 +168,7 @@ bool THauptformular::bMaskeSchreiben(const std::string& cPfad)
     // Writing the loaded part over a file that held more objects would lose
     // the rest without a word.
     if (iNichtGeladeneObjekte > 0 && bGleicheDatei(cPfad, sNichtGanzGeladen)) {
-        FehlerMeldung(PoolTextFormat(6701, "%s%d", cPfad.c_str(), iNichtGeladeneObjekte));
+        FehlerMeldung(PoolTextAnzahlMitText(6701, 6953, cPfad, iNichtGeladeneObjekte));
         return false;
     }
     // Every question comes before the first byte is written, so that Cancel

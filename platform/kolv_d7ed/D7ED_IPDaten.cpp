@@ -419,14 +419,24 @@ bool D7ED_Port102TimeDaten_InRegistryAbspeichern(uint16_t wNachStop, uint16_t wV
 bool D7ED_PfadeUebergeben(const char* pcOrdner, const char* pcName, const char* pcPfad)
 {
     namespace fs = std::filesystem;
-    if (!pcOrdner || !*pcOrdner || !pcPfad || !*pcPfad)
+    const bool bOhneOrdner = !pcOrdner || !*pcOrdner;
+    const bool bOhnePfad = !pcPfad || !*pcPfad;
+    TEngine& e = Engine();
+    // Both empty: the paths go back, as before the first hand-over, so that
+    // nothing of a new project lands in the folder of the one before.
+    if (bOhneOrdner && bOhnePfad) {
+        e.sProjektOrdner.clear();
+        e.sProjektName.clear();
+        e.sIPDatei.clear();
+        return true;
+    }
+    if (bOhneOrdner || bOhnePfad)
         return false;
     std::error_code ec;
     const fs::path pDatei(pcPfad);
     const fs::path pOrdner = pDatei.has_parent_path() ? pDatei.parent_path() : fs::path(".");
     if (!fs::is_directory(pcOrdner, ec) || !fs::is_directory(pOrdner, ec))
         return false;
-    TEngine& e = Engine();
     e.sProjektOrdner = pcOrdner;
     e.sProjektName = pcName ? pcName : "";
     e.sIPDatei = pcPfad;

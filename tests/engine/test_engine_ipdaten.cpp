@@ -284,6 +284,12 @@ TEST_F(EngineIPDaten, PfadeUebergeben)
     int iFehler = -1;
     ASSERT_TRUE(D7ED_IPDatenAusRegistryLesenUndInIniSchreiben(&iFehler));
     EXPECT_NE(Wert("D7ED_IP_ADRESSE"), "<fehlt>");
+    // Taken back: no file to write to or read from.
+    ASSERT_TRUE(D7ED_PfadeUebergeben(nullptr, "", ""));
+    EXPECT_FALSE(D7ED_IPDatenAusRegistryLesenUndInIniSchreiben(&iFehler));
+    EXPECT_EQ(iFehler, D7ED_FEHLER_KEIN_PFAD);
+    EXPECT_FALSE(D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(ID, &iFehler));
+    EXPECT_EQ(iFehler, D7ED_FEHLER_KEIN_PFAD);
 }
 
 TEST_F(EngineIPDaten, Port102Wartezeiten)

@@ -1,3 +1,5 @@
+// System data block files that the host writes itself: those of the blocks
+// that came in while the engine had no project folder.
 #include "SDBDateien.h"
 
 #include <cstdint>

@@ -97,6 +97,18 @@ std::string PoolTextFormat(unsigned long nNr, const char* pcSignatur, ...)
     return s;
 }
 
+std::string PoolTextAnzahl(unsigned long nNr, unsigned long nNrEins, int iAnzahl)
+{
+    return iAnzahl == 1 ? PoolText(nNrEins) : PoolTextFormat(nNr, "%d", iAnzahl);
+}
+
+std::string PoolTextAnzahlMitText(unsigned long nNr, unsigned long nNrEins, const std::string& sText,
+                                  int iAnzahl)
+{
+    return iAnzahl == 1 ? PoolTextFormat(nNrEins, "%s", sText.c_str())
+                        : PoolTextFormat(nNr, "%s%d", sText.c_str(), iAnzahl);
+}
+
 std::string TextFormatieren(const char* pcText, const char* pcSignatur, ...)
 {
     va_list args;

@@ -18,6 +18,14 @@ std::string PoolText(unsigned long nNr);
 std::string PoolTextFormat(unsigned long nNr, const char* pcSignatur, ...)
     __attribute__((format(printf, 2, 3)));
 
+// A text that counts something: nNr formatted with the count ("%d") or,
+// for a count of 1, its singular nNrEins (no conversion), so that no box
+// says "1 blocks". The second form is for texts that name a file first:
+// nNr takes "%s%d", nNrEins "%s".
+std::string PoolTextAnzahl(unsigned long nNr, unsigned long nNrEins, int iAnzahl);
+std::string PoolTextAnzahlMitText(unsigned long nNr, unsigned long nNrEins, const std::string& sText,
+                                  int iAnzahl);
+
 // The same for any text.
 std::string TextFormatieren(const char* pcText, const char* pcSignatur, ...)
     __attribute__((format(printf, 2, 3)));

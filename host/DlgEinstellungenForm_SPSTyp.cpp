@@ -213,7 +213,7 @@ void TDlgEinstellungen::bWLDLadenClick()
     Sleep(500);
     int iAnzahl = 0;
     const bool bGeladen = bWLDDateiLaden(sDatei, iAnzahl);
-    lCntBlockWriteInfo->setText(Q(bGeladen ? PoolTextFormat(1194, "%d", iAnzahl) : PoolText(1195)));
+    lCntBlockWriteInfo->setText(Q(bGeladen ? PoolTextAnzahl(1194, 6950, iAnzahl) : PoolText(1195)));
     bWLDGeladen = true;
     bIniWertSchreiben("WLDInitialDir", sDatei);
 }

@@ -142,18 +142,21 @@ void RegistryEinstellungenLesen()
 
 void RegistryEinstellungenSchreiben()
 {
-    bRegistryWertSchreiben("LetzteMaskeLaden", LetzteMaskeLaden ? "1" : "0");
-    bRegistryWertSchreiben("IP-ADR", IP_ADR);
-    bRegistryWertSchreiben("PortNr", Dezimal(PortNr));
-    bRegistryWertSchreiben("RavoDAVInterval", Dezimal(RavoDAVInterval));
-    bRegistryWertSchreiben("MaskeFile", MaskeFile.empty() ? sGemerkteMaskeFile : MaskeFile);
-    bRegistryWertSchreiben("UserDir", UserDir);
-    bRegistryWertSchreiben("LetzterPfadHBild", LetzterPfadHBild);
-    bRegistryWertSchreiben("Sprache", Dezimal(SPR_GetTextSprache()));
-    bRegistryWertSchreiben("LED_E_HI", Dezimal(static_cast<uint32_t>(LED_E_HI)));
-    bRegistryWertSchreiben("LED_E_LO", Dezimal(static_cast<uint32_t>(LED_E_LO)));
-    bRegistryWertSchreiben("LED_A_HI", Dezimal(static_cast<uint32_t>(LED_A_HI)));
-    bRegistryWertSchreiben("LED_A_LO", Dezimal(static_cast<uint32_t>(LED_A_LO)));
+    // One replace of the key's file: a kill or a full disk leaves the old
+    // set or the new one, never a mix of the two.
+    bRegWerteSchreiben(cRegistrySchluessel,
+                       {{"LetzteMaskeLaden", LetzteMaskeLaden ? "1" : "0"},
+                        {"IP-ADR", IP_ADR},
+                        {"PortNr", Dezimal(PortNr)},
+                        {"RavoDAVInterval", Dezimal(RavoDAVInterval)},
+                        {"MaskeFile", MaskeFile.empty() ? sGemerkteMaskeFile : MaskeFile},
+                        {"UserDir", UserDir},
+                        {"LetzterPfadHBild", LetzterPfadHBild},
+                        {"Sprache", Dezimal(SPR_GetTextSprache())},
+                        {"LED_E_HI", Dezimal(static_cast<uint32_t>(LED_E_HI))},
+                        {"LED_E_LO", Dezimal(static_cast<uint32_t>(LED_E_LO))},
+                        {"LED_A_HI", Dezimal(static_cast<uint32_t>(LED_A_HI))},
+                        {"LED_A_LO", Dezimal(static_cast<uint32_t>(LED_A_LO))}});
 }
 
 // --- Command line ---------------------------------------------------------

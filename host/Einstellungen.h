@@ -19,7 +19,8 @@ inline constexpr const char* cIniAbschnitt = "VELTRANO";
 // language switches the program's language. Called when the main window is
 // created.
 void RegistryEinstellungenLesen();
-// Writes every registry value. Called when the main window closes and on OK
+// Writes every registry value, all in one replace of the key's file (values
+// it does not write are kept). Called when the main window closes and on OK
 // of the PLC settings dialog.
 void RegistryEinstellungenSchreiben();
 

@@ -201,6 +201,6 @@ int32_t THauptformular::KopienEinfuegen(const TMyObj* pPrototyp, int32_t x0, int
     if (bVoll)
         FehlerMeldung(PoolTextFormat(1391, "%d", iMaxObjekte));
     else if (bAdresseZuEnde)
-        InfoMeldung(PoolTextFormat(6300, "%d", iGemacht));
+        InfoMeldung(PoolTextAnzahl(6300, 6951, iGemacht));
     return iGemacht;
 }

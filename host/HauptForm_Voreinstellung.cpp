@@ -19,9 +19,9 @@ void THauptformular::ApplicationEvents1Message(uint32_t uiMeldung, bool& bBehand
         return;
     --iVoreinstellStarts;
     // After Cancel, or OK without a change, the file stays as it is. Without
-    // a saved panel there is no file of its own (after New the folder is
-    // still the previous project's): the presets stay in the engine's
-    // storage until the panel is saved.
+    // a saved panel there is no file of its own (after New the engine knows
+    // no folder): the presets stay in the engine's storage until the panel
+    // is saved.
     bool bGeschrieben = false;
     if (!MaskeFile.empty() && bIPSpeicherGeaendert()) {
         const std::string sIP = ProjektDateiPfad(cMaskenVerzeichnis, "IPADR.DAT");

@@ -18,6 +18,7 @@
 #include "NetzDienste.h"
 #include "Programm.h"
 #include "PoolText.h"
+#include "SDBDateien.h"
 #include "SystemVariablen.h"
 #include "VoreinstellAufruf.h"
 #include "WinIni.h"
@@ -94,6 +95,9 @@ bool bIPPfadeUebergeben(const std::string& sPfad)
         FehlerMeldung("Fehler bei der Übergabe der Pfad an Veltrano!");
         return false;
     }
+    // The opened project's folder: the blocks of the panel before go with
+    // its dump, not into this folder.
+    SDBOhneOrdnerSetzen(false);
     return true;
 }
 
@@ -201,6 +205,10 @@ void IPDatenLeeren()
     // panel left open before, until the user switches TCP/IP on.
     g_sIPDatenPfad.clear();
     g_bIPDateiUngelesen = false;
+    // Nor a folder: a system data block that comes in now would be filed in
+    // the project before. The engine holds it until the first save.
+    D7ED_PfadeUebergeben(nullptr, nullptr, nullptr);
+    SDBOhneOrdnerSetzen(true);
     if (!D7ED_IstKommuIDKorrekt(KommuID))
         return;
     KommuBeenden(false);

@@ -19,7 +19,7 @@ bool bIPDateiUngelesen();
 void IPDateiUngelesenVergessen();
 // New panel: the engine's IP data become the empty ones (TCP/IP off) and
 // the sockets are attached again, so nothing listens; the file of the panel
-// before is forgotten.
+// before is forgotten, and the engine forgets its folder (SDBDateien.h).
 void IPDatenLeeren();
 // Creates a missing file (section "Default") and hands its folder, name and
 // path to the engine; false (with a box) when the engine refuses them.

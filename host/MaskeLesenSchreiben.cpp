@@ -24,6 +24,7 @@
 #include "PLCDatBericht.h"
 #include "ListenSockets.h"
 #include "PoolText.h"
+#include "SDBDateien.h"
 #include "Programm.h"
 #include "SPSTyp.h"
 #include "SpeicherFragen.h"
@@ -135,7 +136,7 @@ bool THauptformular::bObjekteLesen(const std::string& cPfad, std::FILE* pDatei, 
         }
     }
     if (bVoll) FehlerMeldung(PoolTextFormat(1391, "%d", iMaxObjekte));
-    if (iVerworfen > 0) FehlerMeldung(PoolTextFormat(6700, "%s%d", cPfad.c_str(), iVerworfen));
+    if (iVerworfen > 0) FehlerMeldung(PoolTextAnzahlMitText(6700, 6952, cPfad, iVerworfen));
     if (!bEinfuegen && iNichtGeladen > 0) {
         sNichtGanzGeladen = cPfad;
         iNichtGeladeneObjekte += iNichtGeladen;
@@ -168,7 +169,7 @@ bool THauptformular::bMaskeSchreiben(const std::string& cPfad)
     // Writing the loaded part over a file that held more objects would lose
     // the rest without a word.
     if (iNichtGeladeneObjekte > 0 && bGleicheDatei(cPfad, sNichtGanzGeladen)) {
-        FehlerMeldung(PoolTextFormat(6701, "%s%d", cPfad.c_str(), iNichtGeladeneObjekte));
+        FehlerMeldung(PoolTextAnzahlMitText(6701, 6953, cPfad, iNichtGeladeneObjekte));
         return false;
     }
     // Every question comes before the first byte is written, so that Cancel
@@ -250,12 +251,17 @@ bool THauptformular::bMaskeSchreiben(const std::string& cPfad)
         DateiStempelMerken(sPLC);
     }
     const bool bIP = !plan.bIP || bIPDateiSchreiben(cMaskenVerzeichnis, sIP);
+    // The system data blocks that came in since New had no folder: now that
+    // the engine knows this one, they are filed in it.
+    std::string sSDB;
+    const bool bSDB = !(bSDBOhneOrdner() && plan.bIP && bIP) || bSDBDateienSchreiben(cMaskenVerzeichnis, sSDB);
     fertig();
-    // The CPU properties and the IP data belong to the saved state as much
-    // as the panel.
+    // The CPU properties, the IP data and the system data blocks belong to
+    // the saved state as much as the panel.
     if (!bPLC) FehlerMeldung(PoolTextFormat(1342, "%s", sPLC.c_str()));
     if (!bIP) FehlerMeldung(PoolTextFormat(1342, "%s", sIP.c_str()));
-    if (!bPLC || !bIP) return false;
+    if (!bSDB) FehlerMeldung(PoolTextFormat(1342, "%s", sSDB.c_str()));
+    if (!bPLC || !bIP || !bSDB) return false;
     SetMaskeGeaendert(false);
     return true;
 }

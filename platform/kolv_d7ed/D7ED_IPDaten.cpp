@@ -123,16 +123,18 @@ bool bRegistryLesen(TIPDaten& d, int* piFehler)
     return true;
 }
 
-bool bRegistrySchreiben(size_t dwVon, const std::array<std::string, ANZAHL_POSTEN>& a,
-                        size_t dwBis, int* piFehler)
+// The values of the given items in one replace of the key's file: a kill
+// or a full disk leaves the old set or the new one, never a mix of two
+// projects' data.
+bool bRegistrySchreiben(const std::array<std::string, ANZAHL_POSTEN>& a,
+                        const std::vector<size_t>& posten, int* piFehler)
 {
-    for (size_t i = dwVon; i < dwBis; ++i)
-        if (!bRegWertSchreiben(REG, g_aPosten[i].pcRegistry, a[i])) {
-            Fehler(piFehler, D7ED_FEHLER_REGISTRY);
-            return false;
-        }
-    Fehler(piFehler, D7ED_FEHLER_KEINER);
-    return true;
+    std::vector<std::pair<std::string, std::string>> werte;
+    for (size_t i : posten)
+        werte.emplace_back(g_aPosten[i].pcRegistry, a[i]);
+    const bool bOk = bRegWerteSchreiben(REG, werte);
+    Fehler(piFehler, bOk ? D7ED_FEHLER_KEINER : D7ED_FEHLER_REGISTRY);
+    return bOk;
 }
 
 // The data in effect live in a file of the user's runtime folder, so that
@@ -254,7 +256,7 @@ bool D7ED_IPDatenInRegistryAbspeichern(const char* pcIP, uint16_t wPortS7, uint1
     d.wPortIntern = wPortIntern;
     d.byUmleiten = byUmleiten ? 1 : 0;
     const auto a = AlsTexte(d);
-    if (!bRegistrySchreiben(0, a, 3, piFehler) || !bRegistrySchreiben(6, a, 7, piFehler))
+    if (!bRegistrySchreiben(a, {0, 1, 2, 6}, piFehler))
         return false;
     bRegSchluesselAnlegen(ADAPTER_SCHLUESSEL);
     return true;
@@ -270,7 +272,7 @@ bool D7ED_IPDaten_2_InRegistryAbspeichern(const char* pcIP, uint16_t wPort3, uin
     d.sIP2 = sIP;
     d.wPort3 = wPort3;
     d.wPort4 = wPort4;
-    return bRegistrySchreiben(3, AlsTexte(d), 6, piFehler);
+    return bRegistrySchreiben(AlsTexte(d), {3, 4, 5}, piFehler);
 }
 
 bool D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(uint32_t dwKommuID, int* piFehler)
@@ -313,7 +315,10 @@ bool D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(uint32_t dwKommuID, int* piF
             break;
         }
     }
-    if (!bRegistrySchreiben(0, a, ANZAHL_POSTEN, piFehler))
+    std::vector<size_t> alle(ANZAHL_POSTEN);
+    for (size_t i = 0; i < ANZAHL_POSTEN; ++i)
+        alle[i] = i;
+    if (!bRegistrySchreiben(a, alle, piFehler))
         return false;
     Fehler(piFehler, bBeschaedigt ? D7ED_FEHLER_IP_DATEN : D7ED_FEHLER_KEINER);
     return !bBeschaedigt;
@@ -404,8 +409,9 @@ bool D7ED_Port102TimeDaten_AusRegistryAuslesen(uint16_t* pwNachStop, uint16_t* p
 bool D7ED_Port102TimeDaten_InRegistryAbspeichern(uint16_t wNachStop, uint16_t wVorStart,
                                                  int* piFehler)
 {
-    const bool bOk = bRegWertSchreiben(REG, REG_NACH_STOP, std::to_string(wNachStop)) &&
-                     bRegWertSchreiben(REG, REG_VOR_START, std::to_string(wVorStart));
+    // Both in one replace, so that a kill never leaves one of them alone.
+    const bool bOk = bRegWerteSchreiben(REG, {{REG_NACH_STOP, std::to_string(wNachStop)},
+                                              {REG_VOR_START, std::to_string(wVorStart)}});
     Fehler(piFehler, bOk ? D7ED_FEHLER_KEINER : D7ED_FEHLER_REGISTRY);
     return bOk;
 }
@@ -413,14 +419,24 @@ bool D7ED_Port102TimeDaten_InRegistryAbspeichern(uint16_t wNachStop, uint16_t wV
 bool D7ED_PfadeUebergeben(const char* pcOrdner, const char* pcName, const char* pcPfad)
 {
     namespace fs = std::filesystem;
-    if (!pcOrdner || !*pcOrdner || !pcPfad || !*pcPfad)
+    const bool bOhneOrdner = !pcOrdner || !*pcOrdner;
+    const bool bOhnePfad = !pcPfad || !*pcPfad;
+    TEngine& e = Engine();
+    // Both empty: the paths go back, as before the first hand-over, so that
+    // nothing of a new project lands in the folder of the one before.
+    if (bOhneOrdner && bOhnePfad) {
+        e.sProjektOrdner.clear();
+        e.sProjektName.clear();
+        e.sIPDatei.clear();
+        return true;
+    }
+    if (bOhneOrdner || bOhnePfad)
         return false;
     std::error_code ec;
     const fs::path pDatei(pcPfad);
     const fs::path pOrdner = pDatei.has_parent_path() ? pDatei.parent_path() : fs::path(".");
     if (!fs::is_directory(pcOrdner, ec) || !fs::is_directory(pOrdner, ec))
         return false;
-    TEngine& e = Engine();
     e.sProjektOrdner = pcOrdner;
     e.sProjektName = pcName ? pcName : "";
     e.sIPDatei = pcPfad;

@@ -344,8 +344,13 @@ D7ED_EXPORT void D7ED_SetEnglishLanguage(bool bEnglisch);
 
 /* ---------------------------------------------------- project and files */
 /* Hands over the project folder (system data block files go there), a name
- * (kept, not used) and the path of the IP data file. False when the folder
- * or the path is null or empty, or the path's folder does not exist. */
+ * (kept, not used) and the path of the IP data file. False when only one of
+ * folder and path is null or empty, or a folder does not exist. Folder and
+ * path both null or empty take the paths back (true): as before the first
+ * hand-over, a system data block is then stored in the engine only (error
+ * SDB_DATEI) and the IP data file functions give KEIN_PFAD. A hand-over
+ * writes no stored block into the new folder: the blocks held may belong to
+ * another project, and the host files those it keeps. */
 D7ED_EXPORT bool D7ED_PfadeUebergeben(const char* pcOrdner, const char* pcName,
                                       const char* pcPfad);
 

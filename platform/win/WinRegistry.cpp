@@ -248,10 +248,30 @@ private:
     int m_iFd = -1;
 };
 
+int g_iErsetzungenErlaubt = -1;
+
+// What a write killed before its rename leaves behind (the test hook).
+bool bAbgebrocheneErsetzung(const TOrt& ort, const std::string& sInhalt)
+{
+    const size_t uStrich = ort.sDatei.rfind('/');
+    std::string sVorlage = ort.sOrdner + "." + ort.sDatei.substr(uStrich + 1) + ".tmpXXXXXX.d";
+    const int iFd = ::mkstemps(sVorlage.data(), 2);
+    if (iFd >= 0) {
+        const ssize_t n = ::write(iFd, sInhalt.data(), sInhalt.size() / 2);
+        static_cast<void>(n);
+        ::close(iFd);
+    }
+    return false;
+}
+
 // Under the folder lock: every writer of the folder holds it while its
 // temporary file exists, so any other one there is a killed write's.
 bool bSchluesselDateiSchreiben(const TOrt& ort, const std::string& sInhalt)
 {
+    if (g_iErsetzungenErlaubt == 0)
+        return bAbgebrocheneErsetzung(ort, sInhalt);
+    if (g_iErsetzungenErlaubt > 0)
+        --g_iErsetzungenErlaubt;
     bool bAngelegt = false;
     const bool bOk = bDateiAtomarSchreiben(ort.sDatei, sInhalt, bAngelegt, ".d");
     TempResteEntfernen(ort.sOrdner, {".tmp"}, ".d", 0);
@@ -289,8 +309,15 @@ bool bRegWertLesen(const std::string& sSchluessel, const std::string& sName, std
     return true;
 }
 
+void RegTestErsetzungenBegrenzen(int iAnzahl) { g_iErsetzungenErlaubt = iAnzahl < 0 ? -1 : iAnzahl; }
+
 bool bRegWertSchreiben(const std::string& sSchluessel, const std::string& sName,
                        const std::string& sWert)
+{
+    return bRegWerteSchreiben(sSchluessel, {{sName, sWert}});
+}
+
+bool bRegWerteSchreiben(const std::string& sSchluessel, const TWerte& neue)
 {
     TOrt ort;
     if (!bOrtBestimmen(sSchluessel, ort, true) || !bOrdnerAnlegen(ort.sOrdner))
@@ -300,11 +327,13 @@ bool bRegWertSchreiben(const std::string& sSchluessel, const std::string& sName,
     TWerte werte;
     if (bDateiLesen(ort.sDatei, sInhalt))
         werte = Parsen(sInhalt);
-    const auto it = Suchen(werte, sName);
-    if (it != werte.end())
-        it->second = sWert;  // the name keeps the spelling it was made with
-    else
-        werte.emplace_back(sName, sWert);
+    for (const auto& [sName, sWert] : neue) {
+        const auto it = Suchen(werte, sName);
+        if (it != werte.end())
+            it->second = sWert;  // the name keeps the spelling it was made with
+        else
+            werte.emplace_back(sName, sWert);
+    }
     return bSchluesselDateiSchreiben(ort, Zusammensetzen(werte));
 }
 

@@ -201,6 +201,10 @@ TEST_F(Einfuegen, SeriesStopsAtTheLastAddressAndAtTheObjectLimit)
     EXPECT_EQ(f->Objekte[2]->Bit, 7);
     EXPECT_EQ(f->Objekte[2]->Adr, 65535);
     EXPECT_EQ(Boxen(), std::vector<std::string>{PoolTextFormat(6300, "%d", 3)});
+    // One object in the singular.
+    p->Bit = 7;
+    EXPECT_EQ(f->KopienEinfuegen(p.get(), 50, 100, 150, 400), 1);
+    EXPECT_EQ(Boxen(), std::vector<std::string>{PoolText(6951)});
 
     auto d = Prototyp(Dynamische_Beschriftung, 5);
     d->Op = 'M';

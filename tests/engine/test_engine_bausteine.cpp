@@ -255,4 +255,23 @@ TEST_F(EngineBausteine, SystemdatenbausteinWirdAlsDateiGeschrieben)
     std::filesystem::remove_all(ordner);
     EXPECT_EQ(BausteinSchreiben(sdb), D7ED_FEHLER_SDB_DATEI);
     EXPECT_TRUE(bImVerzeichnis(D7ED_BST_SDB, 2));
+
+    // Folder and path taken back: a block is held in the engine only, no
+    // file appears in the folder before, and the next hand-over writes none.
+    const auto alt = testhilfe::NeuerOrdner("sdb_alt");
+    const auto neu = testhilfe::NeuerOrdner("sdb_neu");
+    ASSERT_TRUE(D7ED_PfadeUebergeben(alt.c_str(), "D7ED", (alt / "IPADR.DAT").c_str()));
+    ASSERT_TRUE(D7ED_PfadeUebergeben("", nullptr, nullptr));
+    EXPECT_EQ(BausteinSchreiben(BausteinBild(D7ED_BST_SDB, 3, {1, 2})), D7ED_FEHLER_SDB_DATEI);
+    EXPECT_TRUE(bImVerzeichnis(D7ED_BST_SDB, 3));
+    EXPECT_TRUE(std::filesystem::is_empty(alt));
+    // Only one of the two empty is refused and takes nothing back.
+    EXPECT_FALSE(D7ED_PfadeUebergeben("", "D7ED", (neu / "IPADR.DAT").c_str()));
+    EXPECT_FALSE(D7ED_PfadeUebergeben(neu.c_str(), "D7ED", ""));
+    EXPECT_EQ(BausteinSchreiben(BausteinBild(D7ED_BST_SDB, 3, {1, 2})), D7ED_FEHLER_SDB_DATEI);
+    ASSERT_TRUE(D7ED_PfadeUebergeben(neu.c_str(), "D7ED", (neu / "IPADR.DAT").c_str()));
+    EXPECT_TRUE(std::filesystem::is_empty(neu));
+    EXPECT_EQ(BausteinSchreiben(BausteinBild(D7ED_BST_SDB, 4, {3})), 0);
+    EXPECT_TRUE(std::filesystem::exists(neu / "D7ED_SDB4.MC7"));
+    EXPECT_TRUE(std::filesystem::is_empty(alt));
 }

@@ -86,6 +86,25 @@ TEST_F(EngineIPDaten, DateiRegistryLaufendUndZurueck)
     EXPECT_EQ(ProfilStringLesen(sDatei2, "D7ED_DATEN", "D7ED_PORT_ADRESSE", ""), "102");
     EXPECT_EQ(ProfilStringLesen(sDatei2, "D7ED_DATEN", "D7ED_PORT_ADRESSE_3", ""), "10102");
     EXPECT_EQ(ProfilStringLesen(sDatei2, "Default", "Default", ""), "0") << "other lines kept";
+
+    // Taken over whole: a write cut short at any point leaves the storage
+    // with the data before or the file's, never a mix of two projects'.
+    const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
+    const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
+    testhilfe::DateiSchreiben(sDatei, "[D7ED_DATEN]\nD7ED_IP_ADRESSE=10.0.0.9\nD7ED_PORT_ADRESSE=1102\n"
+                                      "D7ED_IP_ADRESSE_2=10.0.0.8\nD7ED_PORT_ADRESSE_4=7\n");
+    ASSERT_TRUE(D7ED_PfadeUebergeben(ordner.string().c_str(), "IPADR", sDatei.c_str()));
+    ASSERT_TRUE(D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(ID, nullptr));
+    const std::string sNeu = testhilfe::DateiLesen(sSpeicher);
+    ASSERT_NE(sNeu, sAlt);
+    for (int i = 0; i < 7; ++i) {
+        testhilfe::DateiSchreiben(sSpeicher, sAlt);
+        RegTestErsetzungenBegrenzen(i);
+        D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(ID, nullptr);
+        RegTestErsetzungenBegrenzen(-1);
+        const std::string s = testhilfe::DateiLesen(sSpeicher);
+        EXPECT_TRUE(s == sAlt || s == sNeu) << i << ":\n" << s;
+    }
 }
 
 TEST_F(EngineIPDaten, PresetsAusDerRegistryWerdenUebernommen)
@@ -265,6 +284,12 @@ TEST_F(EngineIPDaten, PfadeUebergeben)
     int iFehler = -1;
     ASSERT_TRUE(D7ED_IPDatenAusRegistryLesenUndInIniSchreiben(&iFehler));
     EXPECT_NE(Wert("D7ED_IP_ADRESSE"), "<fehlt>");
+    // Taken back: no file to write to or read from.
+    ASSERT_TRUE(D7ED_PfadeUebergeben(nullptr, "", ""));
+    EXPECT_FALSE(D7ED_IPDatenAusRegistryLesenUndInIniSchreiben(&iFehler));
+    EXPECT_EQ(iFehler, D7ED_FEHLER_KEIN_PFAD);
+    EXPECT_FALSE(D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(ID, &iFehler));
+    EXPECT_EQ(iFehler, D7ED_FEHLER_KEIN_PFAD);
 }
 
 TEST_F(EngineIPDaten, Port102Wartezeiten)
@@ -289,6 +314,15 @@ TEST_F(EngineIPDaten, Port102Wartezeiten)
     ASSERT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(&wStop, &wStart, &iFehler));
     EXPECT_EQ(wStop, 4000);
     EXPECT_EQ(wStart, 2000);
+    // The two are stored together or not at all.
+    RegTestErsetzungenBegrenzen(1);
+    EXPECT_TRUE(D7ED_Port102TimeDaten_InRegistryAbspeichern(1, 2, &iFehler));
+    EXPECT_FALSE(D7ED_Port102TimeDaten_InRegistryAbspeichern(3, 4, &iFehler));
+    RegTestErsetzungenBegrenzen(-1);
+    EXPECT_EQ(iFehler, D7ED_FEHLER_REGISTRY);
+    ASSERT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(&wStop, &wStart, &iFehler));
+    EXPECT_EQ(wStop, 1);
+    EXPECT_EQ(wStart, 2);
     EXPECT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(nullptr, nullptr, nullptr));
 }
 

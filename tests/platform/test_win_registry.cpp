@@ -192,3 +192,41 @@ TEST(WinRegistry, SchluesselAufPunktDBlockiertKeineUnterschluessel)
     ASSERT_TRUE(bRegWertLesen("Alt\\q.d", "v", sWert));
     EXPECT_EQ(sWert, "alt");
 }
+
+// Several values go into the key's file in one replace: merged with what is
+// stored, so a value not named stays; a replace cut short leaves the old set
+// whole, and its leftover goes with the next write.
+TEST(WinRegistry, MehrereWerteInEinerErsetzung)
+{
+    testhilfe::EigeneUmgebung umgebung;
+    const fs::path pfDatei = umgebung.Wurzel() / "config" / "Harlenz-Software" / "Veltrano";
+    ASSERT_TRUE(bRegWerteSchreiben(kVeltrano, {{"SpracheInstall", "D"}, {"UserDir", "/alt/"}, {"Sprache", "1"}}));
+    const std::string sAlt = "SpracheInstall=D\nUserDir=/alt/\nSprache=1\n";
+    EXPECT_EQ(testhilfe::DateiLesen(pfDatei), sAlt);
+    const std::vector<std::pair<std::string, std::string>> neue{
+        {"userdir", "/neu/"}, {"LED_E_HI", "255"}, {"Sprache", "2"}};
+    const auto Dateien = [&] {
+        return std::distance(fs::directory_iterator(pfDatei.parent_path()), fs::directory_iterator());
+    };
+    RegTestErsetzungenBegrenzen(0);
+    EXPECT_FALSE(bRegWerteSchreiben(kVeltrano, neue));
+    RegTestErsetzungenBegrenzen(-1);
+    EXPECT_EQ(testhilfe::DateiLesen(pfDatei), sAlt);
+    EXPECT_EQ(Dateien(), 2) << "the killed write's temporary file";
+    std::string sWert;
+    ASSERT_TRUE(bRegWertLesen(kVeltrano, "UserDir", sWert));
+    EXPECT_EQ(sWert, "/alt/");
+
+    // Another instance wrote meanwhile: its value stays beside the new set.
+    ASSERT_TRUE(bRegWertSchreiben(kVeltrano, "HelpFile", "/h.htm"));
+    ASSERT_TRUE(bRegWerteSchreiben(kVeltrano, neue));
+    EXPECT_EQ(testhilfe::DateiLesen(pfDatei),
+              "SpracheInstall=D\nUserDir=/neu/\nSprache=2\nHelpFile=/h.htm\nLED_E_HI=255\n");
+    EXPECT_EQ(Dateien(), 1);
+    // The limit counts replaces: one goes through, the next is cut.
+    RegTestErsetzungenBegrenzen(1);
+    EXPECT_TRUE(bRegWertSchreiben(kVeltrano, "A", "1"));
+    EXPECT_FALSE(bRegWertSchreiben(kVeltrano, "B", "2"));
+    RegTestErsetzungenBegrenzen(-1);
+    EXPECT_FALSE(bRegWertLesen(kVeltrano, "B", sWert));
+}

@@ -648,6 +648,7 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
     ASSERT_TRUE(D7ED_BstWrite(D7ED_BST_FC, 1, 50, 0, sAlt.data(), nullptr));
     testhilfe::DateiSchreiben(pfOrdner / "zwei.wld", bild(2, 60) + bild(3, 70));
     testhilfe::DateiSchreiben(pfOrdner / "falsch.wld", "kein Baustein");
+    testhilfe::DateiSchreiben(pfOrdner / "eins.wld", bild(4, 40));
     auto vorhanden = [](unsigned uNr) {
         uint16_t w = 0;
         std::vector<uint16_t> p(100);
@@ -666,6 +667,12 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         // Cancelled: nothing changes.
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
+        // One block in the singular.
+        NaechsteDateiAntwort((pfOrdner / "eins.wld").string());
+        d.bWLDLadenClick();
+        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(6950));
+        NaechsteDateiAntwort((pfOrdner / "zwei.wld").string());
+        d.bWLDLadenClick();
         d.reject();
     });
     EXPECT_FALSE(vorhanden(1));

@@ -337,6 +337,28 @@ TEST(Registry, SettingsOutliveTheWindow)
     EXPECT_EQ(UserDir, u.pfProjekte.string() + "/");
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
     FensterWeg(pForm);
+
+    // Written whole: a write cut short at any point leaves the old set or
+    // the new one, and a value the program does not write stays.
+    Wert("SpracheInstall", "D");
+    const std::string sDatei = RegSchluesselDatei(cRegistrySchluessel);
+    const std::string sAlt = testhilfe::DateiLesen(sDatei);
+    RavoDAVInterval = 41;
+    IP_ADR = "10.0.0.8";
+    LED_A_LO = 0x123456;
+    LetzteMaskeLaden = true;
+    RegistryEinstellungenSchreiben();
+    const std::string sNeu = testhilfe::DateiLesen(sDatei);
+    ASSERT_NE(sNeu, sAlt);
+    EXPECT_EQ(Gespeichert("SpracheInstall"), "D");
+    for (int i = 0; i < 12; ++i) {
+        testhilfe::DateiSchreiben(sDatei, sAlt);
+        RegTestErsetzungenBegrenzen(i);
+        RegistryEinstellungenSchreiben();
+        RegTestErsetzungenBegrenzen(-1);
+        const std::string s = testhilfe::DateiLesen(sDatei);
+        EXPECT_TRUE(s == sAlt || s == sNeu) << i << ":\n" << s;
+    }
 }
 
 // The panel remembered from the last session is only the candidate for

@@ -101,21 +101,26 @@ TEST_F(FeindlicheDatei, LangeZeilenKommenGanzZurueckUeberlangeWerdenAbgelehnt)
 
 TEST_F(FeindlicheDatei, UeberDemLimitGeladeneDateiWirdNichtUeberschrieben)
 {
-    std::string s = "[Objekte]\n";
-    for (int i = 0; i < 600; ++i)
-        s += "$Obj=3,$Op=A,$Adr=" + std::to_string(i % 100) + ",$Bit=0,$x=1,$y=1,$w=12,$h=12\n";
-    s += "//\n";
     const std::string sDatei = Datei("Voll.maske_ini");
-    testhilfe::DateiSchreiben(sDatei, s);
-    ASSERT_TRUE(bOeffnen(sDatei));
-    EXPECT_EQ(pForm->iAnzahlObjekte, iMaxObjekte);
-    u.Meldungen.clear();
-    pForm->SetMaskeGeaendert(true);
-    EXPECT_FALSE(pForm->bMaskeSchreiben(sDatei));
-    ASSERT_EQ(u.Meldungen.size(), 1u);
-    EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6701, "%s%d", sDatei.c_str(), 100));
-    EXPECT_EQ(testhilfe::DateiLesen(sDatei), s);
-    EXPECT_TRUE(pForm->bMaskeGeaendert);
+    std::string s;
+    // One object left out is told in the singular.
+    for (const int iUeber : {1, 100}) {
+        s = "[Objekte]\n";
+        for (int i = 0; i < iMaxObjekte + iUeber; ++i)
+            s += "$Obj=3,$Op=A,$Adr=" + std::to_string(i % 100) + ",$Bit=0,$x=1,$y=1,$w=12,$h=12\n";
+        s += "//\n";
+        testhilfe::DateiSchreiben(sDatei, s);
+        ASSERT_TRUE(bOeffnen(sDatei));
+        EXPECT_EQ(pForm->iAnzahlObjekte, iMaxObjekte);
+        u.Meldungen.clear();
+        pForm->SetMaskeGeaendert(true);
+        EXPECT_FALSE(pForm->bMaskeSchreiben(sDatei));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].sText, iUeber == 1 ? PoolTextFormat(6953, "%s", sDatei.c_str())
+                                                    : PoolTextFormat(6701, "%s%d", sDatei.c_str(), iUeber));
+        EXPECT_EQ(testhilfe::DateiLesen(sDatei), s);
+        EXPECT_TRUE(pForm->bMaskeGeaendert);
+    }
     // A new name loses nothing of that file.
     EXPECT_TRUE(pForm->bMaskeSchreiben(Datei("Teil.maske_ini")));
     // A panel that loaded whole saves over its file again.
@@ -129,7 +134,8 @@ TEST_F(FeindlicheDatei, EinbyteFeldMitUmlautVerdirbtDieDateiNicht)
     const std::string sDatei = Datei("Umlaut.maske_ini");
     testhilfe::DateiSchreiben(sDatei, Regression("maske_datei", "maske_datei-op-umlaut"));
     ASSERT_TRUE(bOeffnen(sDatei));
-    EXPECT_TRUE(bGemeldet(PoolTextFormat(6700, "%s%d", sDatei.c_str(), 1))) << u.MeldungsTexte();
+    // One dropped field is told in the singular.
+    EXPECT_TRUE(bGemeldet(PoolTextFormat(6952, "%s", sDatei.c_str()))) << u.MeldungsTexte();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(pForm->bMaskeSchreiben(sDatei));
         EXPECT_TRUE(bIstUtf8(testhilfe::DateiLesen(sDatei)));
@@ -138,6 +144,10 @@ TEST_F(FeindlicheDatei, EinbyteFeldMitUmlautVerdirbtDieDateiNicht)
         EXPECT_EQ(pForm->Objekte[0]->Op, 0);
         EXPECT_EQ(pForm->Objekte[1]->Text0, "Förderband");
     }
+    testhilfe::DateiSchreiben(sDatei, "[Objekte]\n$Obj=3,$Op=\xC3\x84,$Adr=0,$Bit=0,$x=10,$y=10,$w=12,$h=12\n"
+                                      "$Obj=3,$Op=\xC3\x96,$Adr=0,$Bit=1,$x=30,$y=10,$w=12,$h=12\n//\n");
+    ASSERT_TRUE(bOeffnen(sDatei));
+    EXPECT_TRUE(bGemeldet(PoolTextFormat(6700, "%s%d", sDatei.c_str(), 2))) << u.MeldungsTexte();
 
     // One line in Windows-1252 among UTF-8 lines changes only itself.
     testhilfe::DateiSchreiben(sDatei, "[Objekte]\n" + StatischerText("F\xC3\xB6rderband") +

@@ -21,6 +21,7 @@
 #include "ProjektTestHilfe.h"
 #include "Programm.h"
 #include "WinDialoge.h"
+#include "kolv_d7ed.h"
 
 namespace fs = std::filesystem;
 using namespace projekttest;
@@ -329,6 +330,42 @@ TEST_F(AktionTest, NewClearsThePanelAndShowsTheDefaultPicture)
     EXPECT_GE(pForm->lBlanc_Hinweis->y(), pForm->Image300CPU->height() + 35);
     EXPECT_EQ(pForm->Arbeitsflaeche->width(), pForm->Image300CPU->width());
     EXPECT_EQ(pForm->Arbeitsflaeche->height(), pForm->Image300CPU->height() + 100);
+    EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
+
+    // The engine forgot the folder before: a system data block that comes in
+    // is held, and no file appears anywhere until the first Save files it in
+    // the new project; later ones the engine files itself.
+    const auto Sdb = [](uint16_t wNr, int& iFehler) {
+        std::string s(40, char(wNr));
+        s[0] = s[1] = 'p';
+        s[5] = D7ED_BST_SDB;
+        s[6] = 0;
+        s[8] = s[9] = s[10] = 0;
+        s[11] = 40;
+        iFehler = -1;
+        EXPECT_TRUE(D7ED_BstWrite(D7ED_BST_SDB, wNr, 40, 0, s.data(), &iFehler));
+        return s;
+    };
+    const auto SdbDateien = [&] {
+        std::set<std::string> namen;
+        for (const auto& e : fs::recursive_directory_iterator(u.pfProjekte.parent_path()))
+            if (e.path().filename().string().rfind("D7ED_SDB", 0) == 0) namen.insert(e.path().string());
+        return namen;
+    };
+    int iFehler = -1;
+    const std::string sSdb7 = Sdb(7, iFehler);
+    EXPECT_EQ(iFehler, D7ED_FEHLER_SDB_DATEI);
+    EXPECT_TRUE(SdbDateien().empty());
+    ErstesSpeichern("Neu");
+    const fs::path pfNeu = u.pfProjekte / "Neu";
+    EXPECT_EQ(SdbDateien(), std::set<std::string>{(pfNeu / "D7ED_SDB7.MC7").string()});
+    EXPECT_EQ(testhilfe::DateiLesen(pfNeu / "D7ED_SDB7.MC7"), sSdb7);
+    const std::string sSdb8 = Sdb(8, iFehler);
+    EXPECT_EQ(iFehler, 0);
+    EXPECT_EQ(testhilfe::DateiLesen(pfNeu / "D7ED_SDB8.MC7"), sSdb8);
+    // Opening a project hands its folder over and files nothing there.
+    ASSERT_TRUE(pForm->bMaskeLesen((u.pfProjekte / "Alt" / "Alt.maske_ini").string()));
+    EXPECT_EQ(SdbDateien().size(), 2u);
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
 }
 

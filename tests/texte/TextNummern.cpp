@@ -22,6 +22,8 @@ std::vector<TTextVerwendung> TextVerwendungenSuchen(const std::string& sQuelltex
 {
     static const std::regex aufruf(
         R"re(\b(PoolTextFormat|PoolText|SPR_StrS7App2|SPR_StrS7App|SPR_StrS7C|SPR_StrMPI|SPR_StrMaske|SPR_AppD)\s*\(\s*([0-9]+)[uUlL]*\s*(\)|,\s*"((?:[^"\\]|\\.)*)"|,))re");
+    // The count helpers: the plural text takes the count, the singular not.
+    static const std::regex anzahl(R"re(\b(PoolTextAnzahlMitText|PoolTextAnzahl)\s*\(\s*([0-9]+)[uUlL]*\s*,\s*([0-9]+)[uUlL]*\s*,)re");
     static const std::regex markierung(R"(//\s*Texte:\s*([0-9][0-9 ,\-]*))");
     static const std::regex bereich(R"(([0-9]+)(?:\s*-\s*([0-9]+))?)");
 
@@ -37,6 +39,13 @@ std::vector<TTextVerwendung> TextVerwendungenSuchen(const std::string& sQuelltex
         v.bMitSignatur = bFormat && m[4].matched;
         v.sSignatur = m[4].matched ? m[4].str() : "";
         ergebnis.push_back(v);
+    }
+    for (std::sregex_iterator it(sQuelltext.begin(), sQuelltext.end(), anzahl), ende; it != ende; ++it) {
+        const std::smatch& m = *it;
+        const bool bMitText = m[1] == "PoolTextAnzahlMitText";
+        const std::string sOrtZeile = sOrt + ":" + std::to_string(Zeile(sQuelltext, static_cast<size_t>(m.position(0))));
+        ergebnis.push_back({sOrtZeile, std::stoul(m[2]), true, bMitText ? "%s%d" : "%d"});
+        ergebnis.push_back({sOrtZeile, std::stoul(m[3]), true, bMitText ? "%s" : ""});
     }
     for (std::sregex_iterator it(sQuelltext.begin(), sQuelltext.end(), markierung), ende; it != ende; ++it) {
         const std::string sListe = (*it)[1];

@@ -3,6 +3,8 @@
 // Counted are literal numbers in the calls
 //   PoolText(N)  PoolTextFormat(N, "sig", ...)  SPR_StrS7App(N)  SPR_StrS7C(N)
 //   SPR_StrMPI(N)  SPR_StrMaske(N)  SPR_AppD(N)  SPR_StrS7App2(N)
+// the count helpers (the plural takes "%d" or "%s%d", the singular "" or "%s")
+//   PoolTextAnzahl(N, M, ...)  PoolTextAnzahlMitText(N, M, ...)
 // and, for numbers that code reaches through a computed index, the marker
 // comment
 //   // Texte: 1185-1192, 1200

@@ -53,13 +53,20 @@ TEST(TextNummernSuche, FindetAufrufeUndMarkierungen)
         "u = PoolTextFormat(13, pcSig, a);\n"
         "v = SPR_StrMaske(7) + SPR_StrS7App2(8u) + SPR_AppD (9);\n"
         "w = PoolText(nNr) + PoolText(n + 1) + MyPoolText(99) + SPR_StrS7C(10, 2);\n"
-        "// Texte: 1185-1187, 1200\n";
+        "// Texte: 1185-1187, 1200\n"
+        "x = PoolTextAnzahl(20, 21, n) + PoolTextAnzahlMitText( 22u , 23 , s, n);\n";
     const auto v = TextVerwendungenSuchen(sQuelle, "probe.cpp");
     std::multiset<unsigned long> nummern;
     for (const auto& e : v) nummern.insert(e.ulNummer);
-    EXPECT_EQ(nummern, (std::multiset<unsigned long>{1309, 12, 13, 7, 8, 9, 1185, 1186, 1187, 1200}));
+    EXPECT_EQ(nummern, (std::multiset<unsigned long>{1309, 12, 13, 7, 8, 9, 1185, 1186, 1187, 1200, 20, 21, 22, 23}));
+    // The count helpers: the plural takes the count, the singular none.
+    const std::map<unsigned long, std::string> anzahl{{20, "%d"}, {21, ""}, {22, "%s%d"}, {23, "%s"}};
     for (const auto& e : v) {
-        if (e.ulNummer == 12) {
+        if (anzahl.count(e.ulNummer)) {
+            EXPECT_TRUE(e.bMitSignatur) << e.ulNummer;
+            EXPECT_EQ(e.sSignatur, anzahl.at(e.ulNummer));
+            EXPECT_EQ(e.sOrt, "probe.cpp:7");
+        } else if (e.ulNummer == 12) {
             EXPECT_TRUE(e.bMitSignatur);
             EXPECT_EQ(e.sSignatur, "%s%d");
             EXPECT_EQ(e.sOrt, "probe.cpp:2");

@@ -2,9 +2,10 @@
 #
 # Copies the data tree into the program folder. The program folder is also
 # where a user may save the example projects (Veltrano writes beside
-# itself), so a file below Projects/ is replaced only while it still holds
-# what an earlier copy put there: the record file keeps the MD5 of every
-# file this script wrote. Every other file follows the data tree.
+# itself) and keep pictures in Pic/, where the picture dialogs start, so a
+# file below Projects/ or Pic/ is replaced only while it still holds what
+# an earlier copy put there: the record file keeps the MD5 of every file
+# this script wrote. Every other file follows the data tree.
 cmake_minimum_required(VERSION 3.25)
 foreach(_v QUELLE ZIEL STAND)
   if(NOT DEFINED ${_v})
@@ -32,8 +33,8 @@ foreach(_rel IN LISTS _dateien)
   set(_q "${QUELLE}/${_rel}")
   set(_z "${ZIEL}/${_rel}")
   file(MD5 "${_q}" _mdq)
-  string(REGEX MATCH "^Projects/" _projekt "${_rel}")
-  if(_projekt AND EXISTS "${_z}")
+  string(REGEX MATCH "^(Projects|Pic)/" _behalten "${_rel}")
+  if(_behalten AND EXISTS "${_z}")
     file(MD5 "${_z}" _mdz)
     set(_mda "")
     list(FIND _alt_pfade "${_rel}" _i)

@@ -90,6 +90,15 @@ std::string FeldnameAusBeschriftung(const std::string& sBeschriftung)
     return ZahlFeldOhneRand(s);
 }
 
+std::string TitelAusMenuetext(const std::string& sMenuetext)
+{
+    std::string s = sMenuetext;
+    std::erase(s, '&');
+    s = ZahlFeldOhneRand(s);
+    if (s.ends_with("...")) s.resize(s.size() - 3);
+    return ZahlFeldOhneRand(s);
+}
+
 std::string ZahlFeldMeldung(const std::string& sText, TZahlArt Art, const std::string& sFeld)
 {
     return PoolTextFormat(ulZahlFeldFehlertext(Art), "%s%s", ZahlFeldOhneRand(sText).c_str(), sFeld.c_str());

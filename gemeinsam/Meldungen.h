@@ -28,6 +28,10 @@ int InfoMeldung(const std::string& sText);
 // ends and a trailing ':'.
 std::string FeldnameAusBeschriftung(const std::string& sBeschriftung);
 
+// A menu item's text as the title of the dialog it opens, as the menu
+// draws it: without '&' and without the "..." that promises the dialog.
+std::string TitelAusMenuetext(const std::string& sMenuetext);
+
 // The message that refuses sText in the number field sFeld, by the kind of
 // number the field takes.
 std::string ZahlFeldMeldung(const std::string& sText, TZahlArt Art, const std::string& sFeld);

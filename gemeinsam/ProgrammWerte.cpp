@@ -19,6 +19,11 @@ bool bNurLesen = false;
 std::string IP_ADR = "127.0.0.1";
 uint16_t PortNr = 102;
 std::string LetzterPfadHBild;
+
+std::string BildStartordner()
+{
+    return LetzterPfadHBild.empty() ? cExeVerzeichnis + "Pic/" : LetzterPfadHBild;
+}
 int32_t LED_E_HI = 0x00FF00;
 int32_t LED_E_LO = 0x808080;
 int32_t LED_A_HI = 0x008FF4;

@@ -63,6 +63,9 @@ extern uint16_t PortNr;
 // Start folder of the background picture dialog; read and written back,
 // never changed by the program.
 extern std::string LetzterPfadHBild;
+// Where the picture dialog starts while nothing was chosen in it: the
+// stored folder, else the program folder's Pic/.
+std::string BildStartordner();
 // Standard colours (0x00BBGGRR) that new LED objects get: lit and unlit
 // input LED, lit and unlit output LED.
 extern int32_t LED_E_HI;

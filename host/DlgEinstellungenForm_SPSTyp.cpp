@@ -202,7 +202,11 @@ void TDlgEinstellungen::bWLDLadenClick()
 {
     std::string sStart;
     pcIniWertLesen("WLDInitialDir", sStart);
-    const std::string sDatei = DateiOeffnenDialog(this, "", "WLD-Dateien|*.WLD;*.wld", sStart);
+    // Nothing stored yet: the open project's folder, where its block dump
+    // lies, rather than whatever folder the program was started in.
+    if (sStart.empty()) sStart = cMaskenVerzeichnis.empty() ? UserDir : cMaskenVerzeichnis;
+    const std::string sDatei =
+        DateiOeffnenDialog(this, FeldnameAusBeschriftung(PoolText(1141)), PoolText(6970), sStart, "WLD");
     if (sDatei.empty() || !U_DateiVorhanden(sDatei.c_str())) return;
     // The loader deletes the engine's blocks itself, and only once it has
     // checked the whole file: a wrong pick costs no program.

@@ -28,7 +28,6 @@ THauptformular::THauptformular(QWidget* pOwner) : QMainWindow(pOwner)
 
     ColorDialog = new TFarbDialog;
     OpenPictureDialog = new TDateiDialog;
-    OpenPictureDialog->Filter = "Bitmap, JPEG|*.bmp;*.jpg;*.jpeg";
     OpenDialog = new TDateiDialog;
     SaveDialogMaske = new TDateiDialog;
     SaveDialogMaske->bSpeichern = true;

@@ -202,9 +202,9 @@ void THauptformular::FehlendeBilderMelden(const std::string& cMaskenPfad)
 
 void THauptformular::aMaske_Hintergrundbild_ladenExecute()
 {
-    OpenPictureDialog->Title = PoolText(1286);
-    OpenPictureDialog->InitialDir =
-        LetzterPfadHBild.empty() ? cExeVerzeichnis + "Pic/" : LetzterPfadHBild;
+    // The menu item's text, as a title rather than a menu entry.
+    OpenPictureDialog->Title = TitelAusMenuetext(PoolText(1286));
+    OpenPictureDialog->InitialDir = BildStartordner();
     OpenPictureDialog->Filter = PoolText(1332);
     OpenPictureDialog->DefaultExt = "BMP";
     OpenPictureDialog->FileName.clear();

@@ -390,5 +390,9 @@ void THauptformular::SprachTexteAnwenden()
     const std::string sFilter = SPR_StrS7App(1365);
     OpenDialog->Filter = sFilter;
     SaveDialogMaske->Filter = sFilter;
+    // The LED dialog borrows the picture dialog without setting a filter:
+    // it must list pictures of any letter case in the current language
+    // before the background choice has set it.
+    OpenPictureDialog->Filter = SPR_StrS7App(1332);
     D7ED_SetEnglishLanguage(bNichtDeutsch);
 }

@@ -442,10 +442,13 @@ void TDlgLED::GrafikWaehlen(unsigned long ulTitel, QLabel* pDateiLabel)
     if (pDlg) {
         pDlg->Title = PoolText(ulTitel);
         if (pDlg->Filter.empty()) pDlg->Filter = PoolText(1332);
+        // Borrowed before the background choice ever ran: it starts where
+        // that one would, not in whatever folder the program was started.
+        if (pDlg->InitialDir.empty()) pDlg->InitialDir = BildStartordner();
         if (!pDlg->Execute(this)) return;
         sDatei = pDlg->FileName;
     } else {
-        sDatei = DateiOeffnenDialog(this, PoolText(ulTitel), PoolText(1332), std::string());
+        sDatei = DateiOeffnenDialog(this, PoolText(ulTitel), PoolText(1332), BildStartordner());
     }
     if (sDatei.empty() || !U_DateiVorhanden(sDatei.c_str())) return;
     pDateiLabel->setText(QString::fromStdString(sDatei));

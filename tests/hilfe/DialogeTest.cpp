@@ -391,6 +391,24 @@ TEST_F(UserEinstellungen, BildschirmfotosDeutschUndEnglisch)
         fenster.aDatei_OeffnenExecute();
         EXPECT_EQ(sDateiAbbrechen, sAbbrechen);
 
+        // The background picture dialog: titled by its menu item as the
+        // menu shows it, less the dots that promise a dialog, and started
+        // in the program folder's Pic/ (a folder that is missing would
+        // leave it in the working folder).
+        QString sBildTitel, sBildStart;
+        DialogBeobachterSetzen([&](QDialog& w) {
+            sBildTitel = w.windowTitle();
+            if (auto* p = qobject_cast<QFileDialog*>(&w)) sBildStart = p->directory().absolutePath();
+            foto(w, "hintergrundbild");
+        });
+        MaskeFile = (pfBasis / "Anlage.maske_ini").string();
+        fenster.aMaske_Hintergrundbild_ladenExecute();
+        MaskeFile.clear();
+        const std::string sMenue = fenster.aMaske_Hintergrundbild_laden->text().remove('&').toStdString();
+        EXPECT_FALSE(sBildTitel.contains('&')) << sBildTitel.toStdString();
+        EXPECT_EQ(sBildTitel.toStdString() + "...", sMenue);
+        EXPECT_EQ(sBildStart.toStdString(), (pfProgramm / "Pic").string());
+
         QString sFarbAbbrechen;
         DialogBeobachterSetzen([&](QDialog& w) {
             sFarbAbbrechen = abbrechen(w);

@@ -22,15 +22,16 @@ struct THelferAntwort {
 
 // vorne: a program and its arguments that start the helper (for example
 // to run it as another user); umgebung: the helper's environment (empty:
-// this process's).
+// this process's); sHelfer: the helper program (a copy elsewhere).
 inline THelferAntwort HelferAufrufen(const std::vector<std::string>& auftraege,
                                      const QProcessEnvironment& umgebung = {},
-                                     const QStringList& vorne = {})
+                                     const QStringList& vorne = {},
+                                     const std::string& sHelfer = SPR2_HELFER)
 {
     QProcess prozess;
     if (!umgebung.isEmpty()) prozess.setProcessEnvironment(umgebung);
     QStringList args = vorne;
-    args << QStringLiteral(SPR2_HELFER);
+    args << QString::fromStdString(sHelfer);
     for (const auto& s : auftraege) args << QString::fromStdString(s);
     prozess.start(args.takeFirst(), args);
     THelferAntwort antwort;

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,6 +25,22 @@ std::filesystem::path Textdatei(const std::string& sInhalt)
     const auto pf = testhilfe::NeuerOrdner("texte") / "TEST.dat";
     testhilfe::DateiSchreiben(pf, sInhalt);
     return pf;
+}
+
+// Why another user could not run a program in a new folder below pfOrdner
+// ("" when it could): every folder on the way must let others in, and the
+// file system must allow running programs.
+std::string GrundOhneFremdzugang(const std::filesystem::path& pfOrdner)
+{
+    struct statvfs sv {};
+    if (::statvfs(pfOrdner.c_str(), &sv) != 0) return pfOrdner.string() + " is missing";
+    if (sv.f_flag & ST_NOEXEC) return pfOrdner.string() + " lies on a file system mounted noexec";
+    for (std::filesystem::path pf = pfOrdner;; pf = pf.parent_path()) {
+        struct stat st {};
+        if (::stat(pf.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return pf.string() + " cannot be entered by other users";
+        if (pf == pf.root_path()) return "";
+    }
 }
 
 } // namespace
@@ -138,27 +155,47 @@ TEST(TextpoolProzesse, JedeSitzungHatIhrenBlock)
 
     if (::geteuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv"))
         GTEST_SKIP() << "another user needs root and setpriv here; the second-user case is not run";
-    // "nobody" without a runtime folder of its own: its block lies in its
-    // own folder below /tmp, beside the one of this user.
-    char acOrdner[] = "/tmp/veltrano-nobody-XXXXXX";
-    ASSERT_NE(::mkdtemp(acOrdner), nullptr);
+    // "nobody" cannot be expected to enter the folders of this build (a
+    // clone in root's home is closed to others): it runs a copy of the
+    // helper beside copies of the libraries, which it finds through
+    // $ORIGIN, in a folder of its own below a temporary folder it reaches.
+    // "nobody" has no runtime folder either, so its block lies in its own
+    // folder below /tmp, beside the one of this user.
+    std::string sGrund;
+    std::filesystem::path pfBasis;
+    for (const char* pc : {"/tmp", "/var/tmp"}) {
+        sGrund = GrundOhneFremdzugang(pc);
+        if (sGrund.empty()) {
+            pfBasis = pc;
+            break;
+        }
+    }
+    if (pfBasis.empty())
+        GTEST_SKIP() << "no folder here lets another user run the helper: " << sGrund;
+    std::string sVorlage = (pfBasis / "veltrano-nobody-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(sVorlage.data()), nullptr) << sVorlage;
     struct TWeg {
         std::filesystem::path pf;
         ~TWeg() { std::filesystem::remove_all(pf); }
-    } weg{acOrdner};
+    } weg{sVorlage};
+    ::chmod(sVorlage.c_str(), 0755);
     const auto pfTexte = weg.pf / "TEST.dat";
     testhilfe::DateiSchreiben(pfTexte, "1=von nobody\n");
-    ::chmod(acOrdner, 0755);
     ::chmod(pfTexte.c_str(), 0644);
-    const std::filesystem::path pfHelfer(SPR2_HELFER);
-    if (::access(pfHelfer.c_str(), X_OK) != 0)
-        GTEST_SKIP() << "the helper cannot be run by another user";
+    const std::filesystem::path pfHelfer = weg.pf / std::filesystem::path(SPR2_HELFER).filename();
+    std::filesystem::copy_file(SPR2_HELFER, pfHelfer);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(SPR2_BIBLIOTHEK).parent_path()))
+        if (e.path().extension() == ".so") std::filesystem::copy_file(e.path(), weg.pf / e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(weg.pf)) ::chmod(e.path().c_str(), 0755);
+
     QProcessEnvironment ohne = QProcessEnvironment::systemEnvironment();
     ohne.remove("XDG_RUNTIME_DIR");
     ohne.insert("HOME", "/nonexistent");
-    const THelferAntwort n = HelferAufrufen({"lesen:" + pfTexte.string(), "text:1"}, ohne,
-                                            {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    if (n.iExitCode != 0 && n.sFehlerausgabe.find("setpriv") != std::string::npos)
+    const THelferAntwort n =
+        HelferAufrufen({"lesen:" + pfTexte.string(), "text:1"}, ohne,
+                       {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, pfHelfer.string());
+    if (n.iExitCode != 0 && n.sFehlerausgabe.rfind("setpriv", 0) == 0 &&
+        n.sFehlerausgabe.find("failed to execute") == std::string::npos)
         GTEST_SKIP() << "cannot switch user: " << n.sFehlerausgabe;
     ASSERT_EQ(n.iExitCode, 0) << n.sFehlerausgabe;
     EXPECT_EQ(n.sFehlerausgabe.find("Fehler"), std::string::npos) << n.sFehlerausgabe;

@@ -26,6 +26,8 @@ void DialogTest::SetUp()
     cMaskenVerzeichnis = pfProjekt.string() + "/";
     MaskeFile = cMaskenVerzeichnis + "Anlage.maske_ini";
     SprachenSetzen(1, 1);
+    // The window in that language too, as a switch leaves it.
+    pForm->SprachTexteAnwenden();
     // The help viewer is recorded, not started.
     ProzessStartsAufzeichnen(true);
     u.Meldungen.clear();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,25 @@ TEST_F(LEDGrafik, BildVonAussenWirdInDenProjektordnerKopiert)
     TMyObj* pObj = NeuesObjekt(LED);
     DialogBeantworten([&pfAussen](QDialog& dlg) {
         auto& d = dynamic_cast<TDlgLED&>(dlg);
+        // Before the background choice ever ran, the borrowed dialog starts
+        // where that one would: in the program folder's Pic/.
+        // It lists pictures of any letter case (a project from Windows
+        // holds "LAMPE.BMP"), named in the current language.
+        QString sTitel, sStart, sFilter;
+        DialogBeobachterSetzen([&](QDialog& w) {
+            sTitel = w.windowTitle();
+            if (auto* p = qobject_cast<QFileDialog*>(&w)) {
+                sStart = p->directory().absolutePath();
+                sFilter = p->nameFilters().join(";;");
+            }
+        });
+        d.bGrafik1->click();
+        DialogBeobachterSetzen({});
+        EXPECT_EQ(sTitel.toStdString(), PoolText(1230));
+        EXPECT_EQ(sStart.toStdString() + "/", cExeVerzeichnis + "Pic/");
+        EXPECT_EQ(sFilter.toStdString(), QtFilterAusDesign(PoolText(1332)));
+        EXPECT_NE(sFilter.indexOf("*.BMP"), -1) << sFilter.toStdString();
+        EXPECT_TRUE(d.lGrafik1File->text().isEmpty());
         NaechsteDateiAntwort(pfAussen.string());
         d.bGrafik1->click();
         EXPECT_EQ(d.lGrafik1File->text().toStdString(), pfAussen.string());

@@ -10,6 +10,8 @@
 #include <QToolBar>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "Beschriftungen.h"
@@ -194,6 +196,16 @@ TEST(Beispiel, TheNextBuildKeepsASavedProject)
     ASSERT_EQ(bauen(), 0);
     const fs::path pfMaske = pfZiel / "Projects" / "Beispiel" / "Beispiel.maske_ini";
     ASSERT_EQ(testhilfe::DateiLesen(pfMaske), testhilfe::DateiLesen(pfDaten / "Projects/Beispiel/Beispiel.maske_ini"));
+    // Pic/, where the picture dialogs start, offers every picture of the
+    // example (its background and its LED pictures).
+    std::vector<std::string> bilder;
+    for (const fs::directory_entry& e : fs::directory_iterator(pfDaten / "Projects/Beispiel")) {
+        const std::string sEndung = e.path().extension().string();
+        if (sEndung == ".jpg" || sEndung == ".bmp") bilder.push_back(e.path().filename().string());
+    }
+    ASSERT_EQ(bilder.size(), 3u);
+    for (const std::string& s : bilder)
+        EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Pic" / s), testhilfe::DateiLesen(pfDaten / "Projects/Beispiel" / s)) << s;
 
     // Saved through the program: the panel and its CPU properties.
     Umgebung u;
@@ -205,17 +217,25 @@ TEST(Beispiel, TheNextBuildKeepsASavedProject)
     const std::string sGespeichert = testhilfe::DateiLesen(pfMaske);
     const std::string sPLC = testhilfe::DateiLesen(pfZiel / "Projects/Beispiel/PLC.DAT");
 
-    // The data tree changes: the picture of the example and a system file.
+    // A picture the user painted over in Pic/.
+    testhilfe::DateiSchreiben(pfZiel / "Pic/Lampe_aus.bmp", "gemalt");
+
+    // The data tree changes: the pictures of the example and a system file.
     testhilfe::DateiSchreiben(pfDaten / "Projects/Beispiel/Lampe_an.bmp", "neu");
+    for (const char* pc : {"Lampe_an.bmp", "Lampe_aus.bmp"}) testhilfe::DateiSchreiben(pfDaten / "Pic" / pc, "neu");
     testhilfe::DateiSchreiben(pfDaten / "__system/DokumentLeer.rtf", "{\\rtf1 neu}");
     testhilfe::DateiSchreiben(pfDaten / "Projects/Beispiel/Beispiel.maske_ini", "geliefert neu");
     ASSERT_EQ(bauen(), 0);
+    EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Pic/Lampe_aus.bmp"), "gemalt");
+    EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Pic/Lampe_an.bmp"), "neu");
     EXPECT_EQ(testhilfe::DateiLesen(pfMaske), sGespeichert);
     EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Projects/Beispiel/PLC.DAT"), sPLC);
     EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Projects/Beispiel/Lampe_an.bmp"), "neu");
     EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "__system/DokumentLeer.rtf"), "{\\rtf1 neu}");
     // Once the user's file is gone, the shipped one comes back.
     fs::remove(pfMaske);
+    fs::remove(pfZiel / "Pic/Lampe_aus.bmp");
     ASSERT_EQ(bauen(), 0);
     EXPECT_EQ(testhilfe::DateiLesen(pfMaske), "geliefert neu");
+    EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Pic/Lampe_aus.bmp"), "neu");
 }

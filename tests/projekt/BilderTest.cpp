@@ -11,6 +11,7 @@
 #include "Einstellungen.h"
 #include "HauptForm.h"
 #include "Maske.h"
+#include "Meldungen.h"
 #include "MyObj.h"
 #include "PoolText.h"
 #include "ProjektTestHilfe.h"
@@ -285,7 +286,7 @@ TEST_F(BildTest, BackgroundChoiceCopiesThePictureAndSurvivesAReload)
     EXPECT_EQ(pForm->Image300CPU->size(), QSize(120, 80));
     EXPECT_TRUE(fs::exists(fs::path(cMaskenVerzeichnis) / "Halle.jpg"));
     EXPECT_TRUE(pForm->bMaskeGeaendert);
-    EXPECT_EQ(pForm->OpenPictureDialog->Title, PoolText(1286));
+    EXPECT_EQ(pForm->OpenPictureDialog->Title, TitelAusMenuetext(PoolText(1286)));
     EXPECT_EQ(pForm->OpenPictureDialog->InitialDir, cExeVerzeichnis + "Pic/");
 
     pForm->aDatei_SpeichernExecute();

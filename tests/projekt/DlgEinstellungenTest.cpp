@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -655,13 +656,26 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         return D7ED_BstRead(D7ED_BST_FC, static_cast<uint16_t>(uNr), p.data(), 100, &w, nullptr);
     };
     Oeffnen([&](TDlgEinstellungen& d) {
+        // Before any block file was chosen, the dialog starts in the
+        // project's folder, titled by the button's label.
+        QString sTitel, sStart;
+        DialogBeobachterSetzen([&](QDialog& w) {
+            sTitel = w.windowTitle();
+            if (auto* p = qobject_cast<QFileDialog*>(&w)) sStart = p->directory().absolutePath();
+        });
+        d.bWLDLadenClick();
+        DialogBeobachterSetzen({});
+        EXPECT_EQ(sStart.toStdString() + "/", cMaskenVerzeichnis);
+        EXPECT_EQ(sTitel.toStdString(), FeldnameAusBeschriftung(d.lWLDLaden->text().toStdString()));
+        EXPECT_FALSE(sTitel.isEmpty());
         // A wrong file: refused, the engine keeps its block.
         NaechsteDateiAntwort((pfOrdner / "falsch.wld").string());
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(1195));
         EXPECT_TRUE(vorhanden(1));
         EXPECT_TRUE(d.bWLDGeladen);
-        NaechsteDateiAntwort((pfOrdner / "zwei.wld").string());
+        // A name typed without its extension finds the block file.
+        NaechsteDateiAntwort((pfOrdner / "zwei").string());
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
         // Cancelled: nothing changes.

@@ -282,6 +282,10 @@ public:
     // go into the open project's dump where they differ from what a load of
     // it leaves. False as above.
     bool BausteineVorMaskenwechselSichern();
+    // The engine's blocks that the open panel's dump does not hold with
+    // the same bytes (all of them without a dump or a panel file); 0 also
+    // when the engine's blocks cannot be listed.
+    int iBausteineOhneDump() const;
 
     // ===================================================================
     // Picture library and background
@@ -427,6 +431,8 @@ private:
     // differ from what a load of the file leaves. False when the user
     // cancelled it.
     bool DumpSchreiben(bool bNurWennAnders);
+    // "Startup.wld" beside MaskeFile, as found on disk.
+    std::string DumpPfad() const;
     // Before New: that dump, then the engine is emptied for the new project.
     bool BausteineFuerNeueMaskeAbgeben();
     // At the opening of an accepted panel: the engine is emptied and takes
@@ -438,6 +444,13 @@ private:
     bool bTeilDumpImEngine() const;
     bool bDumpTeilweiseGeladen = false;
     unsigned uDumpTeilweiseStand = 0;   // uBausteinErsetzungen() after that load
+    std::string sTeilGeladen;           // the dump of the blocks that load left
+    // Set while the switch from RUN that a close asked for writes its dump:
+    // the blocks are dropped after it, as before another panel.
+    bool bSchliessDumpLaeuft = false;
+    // Set while the timer runs the close that a close in RUN put off: its
+    // dump was written at that switch.
+    bool bVerzoegertesSchliessen = false;
     // The background name as the panel file gave it ("$FileBack="), found
     // or not; Save writes it back unchanged until another one is chosen.
     std::string sGelesenerHintergrund;

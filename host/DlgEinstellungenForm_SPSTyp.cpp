@@ -212,7 +212,17 @@ void TDlgEinstellungen::bWLDLadenClick()
     }
     Sleep(500);
     int iAnzahl = 0;
-    const bool bGeladen = bWLDDateiLaden(sDatei, iAnzahl);
+    TWLDLadung ladung;
+    // The file replaces the engine's blocks: those the panel's dump does
+    // not hold are lost then, so the user is asked first.
+    ladung.bErsetzenErlaubt = [&sDatei] {
+        const int iFehlend = Hauptformular ? Hauptformular->iBausteineOhneDump() : 0;
+        if (iFehlend <= 0) return true;
+        return iJaNeinAbbruchFrage(iFehlend == 1 ? PoolTextFormat(6946, "%s", sDatei.c_str())
+                                                 : PoolTextFormat(6945, "%d%s", iFehlend, sDatei.c_str())) == 6;
+    };
+    const bool bGeladen = bWLDDateiLaden(sDatei, iAnzahl, &ladung);
+    if (ladung.bNichtErsetzt) return;
     lCntBlockWriteInfo->setText(Q(bGeladen ? PoolTextFormat(1194, "%d", iAnzahl) : PoolText(1195)));
     bWLDGeladen = true;
     bIniWertSchreiben("WLDInitialDir", sDatei);

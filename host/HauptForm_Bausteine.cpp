@@ -89,7 +89,15 @@ bool THauptformular::DumpSchreiben(bool bNurWennAnders)
     // After this dump the engine's blocks are dropped (another panel, the
     // close): where it cannot be written the user decides, no box alone.
     const bool bVorVerlust = bNurWennAnders || bSchliessDumpLaeuft;
-    if (!U_DateiVorhanden(MaskeFile.c_str())) return true;
+    if (!U_DateiVorhanden(MaskeFile.c_str())) {
+        // No dump without a panel file, so every block the engine holds
+        // would go (a panel never saved, or its file removed meanwhile).
+        if (!bVorVerlust) return true;
+        std::string sInhalt;
+        const int iAnzahl = iBausteinDumpErstellen(sInhalt);
+        if (iAnzahl == iDUMP_LEER) return true;
+        return bOhneBausteineWeiter(PoolText(6947), iAnzahl < 0 ? -1 : static_cast<int>(WLDLadeStand(sInhalt).size()));
+    }
     const std::string sPfad = DumpPfad();
 
     std::string sInhalt;

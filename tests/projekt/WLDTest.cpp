@@ -555,9 +555,18 @@ TEST_F(WLDTest, EachProjectRunsAndDumpsOnlyTheBlocksThatCameInWhileItWasOpen)
     EXPECT_TRUE(MaskeFile.empty());
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), Bild(D7ED_BST_FC, 7, 60));
     EXPECT_TRUE(ImEngine().empty());
+    // Without a panel file no dump can take a block that comes in: Open asks, and No keeps it.
+    ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 5, 50)));
+    u.Meldungen.clear();
+    u.Antworten = {IDNO, IDYES};
+    Oeffnen(sA);
+    EXPECT_TRUE(MaskeFile.empty());
+    EXPECT_EQ(ImEngine().size(), 1u);
     Oeffnen(sA);
     EXPECT_EQ(ImEngine(), x);
-    EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6941, "%s", PoolText(6947).c_str()));
+    u.Meldungen.clear();
 
     // Blocks that came in while in EDITOR go with A at the close, after the save query (whose Cancel keeps all).
     ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 6, 70)));

@@ -282,10 +282,10 @@ public:
     // go into the open project's dump where they differ from what a load of
     // it leaves. False as above.
     bool BausteineVorMaskenwechselSichern();
-    // The engine's blocks that the open panel's dump does not hold with
-    // the same bytes (all of them without a dump or a panel file); 0 also
-    // when the engine's blocks cannot be listed.
-    int iBausteineOhneDump() const;
+    // The engine's blocks that neither the open panel's dump (none without
+    // a panel file) nor the block-file bytes sAuch hold with the same
+    // bytes; 0 also when the engine's blocks cannot be listed.
+    int iBausteineOhneDump(const std::string& sAuch) const;
 
     // ===================================================================
     // Picture library and background

@@ -77,11 +77,17 @@ std::string THauptformular::DumpPfad() const
     return ProjektDateiPfad(sOrdner, "Startup.wld");
 }
 
-int THauptformular::iBausteineOhneDump() const
+int THauptformular::iBausteineOhneDump(const std::string& sAuch) const
 {
     std::string sInhalt;
     if (iBausteinDumpErstellen(sInhalt) < 0) return 0;
-    return iFehlendeBausteine(sInhalt, U_DateiVorhanden(MaskeFile.c_str()) ? DateiInhalt(DumpPfad()) : "");
+    const auto auch = WLDLadeStand(sAuch);
+    std::string sOhne;
+    for (const auto& [schluessel, sBild] : WLDLadeStand(sInhalt)) {
+        const auto it = auch.find(schluessel);
+        if (it == auch.end() || it->second != sBild) sOhne += sBild;
+    }
+    return iFehlendeBausteine(sOhne, U_DateiVorhanden(MaskeFile.c_str()) ? DateiInhalt(DumpPfad()) : "");
 }
 
 bool THauptformular::DumpSchreiben(bool bNurWennAnders)

@@ -674,6 +674,10 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         ASSERT_EQ(u.Meldungen.size(), 2u) << Meldungen();
         EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6946, "%s", sZwei.c_str()));
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
+        u.Meldungen.clear();
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();   // the file itself holds them
         // Blocks the dump holds are replaced without a question; the count is of the others.
         pForm->StartupWldSchreiben();
         ASSERT_TRUE(D7ED_BstWrite(D7ED_BST_FC, 1, 50, 0, sAlt.data(), nullptr));

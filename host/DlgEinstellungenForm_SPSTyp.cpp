@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <fstream>
+#include <iterator>
+
 #include "Allgemein.h"
 #include "Einstellungen.h"
 #include "HauptForm.h"
@@ -216,7 +219,20 @@ void TDlgEinstellungen::bWLDLadenClick()
     }
     Sleep(500);
     int iAnzahl = 0;
-    const bool bGeladen = bWLDDateiLaden(sDatei, iAnzahl);
+    TWLDLadung ladung;
+    // The file replaces the engine's blocks: those that neither the
+    // panel's dump nor the file holds are lost then, so the user is asked
+    // first.
+    ladung.bErsetzenErlaubt = [&sDatei] {
+        std::ifstream f(sDatei, std::ios::binary);
+        const std::string sNeu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const int iFehlend = Hauptformular ? Hauptformular->iBausteineOhneDump(sNeu) : 0;
+        if (iFehlend <= 0) return true;
+        return iJaNeinAbbruchFrage(iFehlend == 1 ? PoolTextFormat(6946, "%s", sDatei.c_str())
+                                                 : PoolTextFormat(6945, "%d%s", iFehlend, sDatei.c_str())) == 6;
+    };
+    const bool bGeladen = bWLDDateiLaden(sDatei, iAnzahl, &ladung);
+    if (ladung.bNichtErsetzt) return;
     lCntBlockWriteInfo->setText(Q(bGeladen ? PoolTextAnzahl(1194, 6950, iAnzahl) : PoolText(1195)));
     bWLDGeladen = true;
     bIniWertSchreiben("WLDInitialDir", sDatei);

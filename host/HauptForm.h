@@ -282,6 +282,10 @@ public:
     // go into the open project's dump where they differ from what a load of
     // it leaves. False as above.
     bool BausteineVorMaskenwechselSichern();
+    // The engine's blocks that neither the open panel's dump (none without
+    // a panel file) nor the block-file bytes sAuch hold with the same
+    // bytes; 0 also when the engine's blocks cannot be listed.
+    int iBausteineOhneDump(const std::string& sAuch) const;
 
     // ===================================================================
     // Picture library and background
@@ -426,6 +430,8 @@ private:
     // differ from what a load of the file leaves. False when the user
     // cancelled it.
     bool DumpSchreiben(bool bNurWennAnders);
+    // "Startup.wld" beside MaskeFile, as found on disk.
+    std::string DumpPfad() const;
     // Before New: that dump, then the engine is emptied for the new project.
     bool BausteineFuerNeueMaskeAbgeben();
     // At the opening of an accepted panel: the engine is emptied and takes
@@ -437,6 +443,13 @@ private:
     bool bTeilDumpImEngine() const;
     bool bDumpTeilweiseGeladen = false;
     unsigned uDumpTeilweiseStand = 0;   // uBausteinErsetzungen() after that load
+    std::string sTeilGeladen;           // the dump of the blocks that load left
+    // Set while the switch from RUN that a close asked for writes its dump:
+    // the blocks are dropped after it, as before another panel.
+    bool bSchliessDumpLaeuft = false;
+    // Set while the timer runs the close that a close in RUN put off: its
+    // dump was written at that switch.
+    bool bVerzoegertesSchliessen = false;
     // The background name as the panel file gave it ("$FileBack="), found
     // or not; Save writes it back unchanged until another one is chosen.
     std::string sGelesenerHintergrund;

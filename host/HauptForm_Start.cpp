@@ -150,7 +150,9 @@ void THauptformular::Timer1Timer()
 
     if (dwSchliessZeitpunkt != 0 && bVorbei(dwSchliessZeitpunkt, 200)) {
         dwSchliessZeitpunkt = 0;
+        bVerzoegertesSchliessen = true;
         close();
+        bVerzoegertesSchliessen = false;
     }
 }
 
@@ -161,13 +163,24 @@ void THauptformular::FormClose(bool& bSchliessen)
         // closes again a little later. When an object refuses to leave RUN,
         // or the dump's question is cancelled, the close is simply refused:
         // arming the timer then would only repeat the refusal every 200 ms.
+        // That dump stands for the close's own: it asks before the blocks
+        // it cannot write are dropped, and the close asks no second time.
+        bSchliessDumpLaeuft = true;
         aMaske_RUN_EDITORExecute();
+        bSchliessDumpLaeuft = false;
         if (bEditorModus) dwSchliessZeitpunkt = Zeitstempel();
         bSchliessen = false;
         return;
     }
     bool bAbbruch = false;
     if (!bAenderungenSpeichernAbfrage(bAbbruch) || bAbbruch) {
+        bSchliessen = false;
+        return;
+    }
+    // The engine's blocks end with the program: those that came in since
+    // the last dump go into it as before another panel, while the
+    // communication that brings them still runs. Cancel keeps the window.
+    if (!bVerzoegertesSchliessen && !BausteineVorMaskenwechselSichern()) {
         bSchliessen = false;
         return;
     }

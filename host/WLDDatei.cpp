@@ -197,6 +197,7 @@ bool bWLDDateiLaden(const std::string& sPfad, int& iAnzahl, TWLDLadung* pLadung)
     TWLDLadung ohne;
     TWLDLadung& ladung = pLadung ? *pLadung : ohne;
     ladung.bVorzeitigBeendet = false;
+    ladung.bNichtErsetzt = false;
     // A refusal's box, unless the caller tells it in its own words.
     const auto Ablehnen = [&ladung](const std::string& sText, bool bFehler) {
         if (ladung.bOhneAblehnungsMeldung) return false;
@@ -265,10 +266,19 @@ bool bWLDDateiLaden(const std::string& sPfad, int& iAnzahl, TWLDLadung* pLadung)
             FehlerMeldung(PoolText(1249));
             return false;
         }
-        if (!sZuLang.empty()) return Ablehnen(PoolTextFormat(6750, "%s", sZuLang.c_str()), true);
+        if (!sZuLang.empty()) {
+            if (!ladung.bZuLangIstSchnitt) return Ablehnen(PoolTextFormat(6750, "%s", sZuLang.c_str()), true);
+            ladung.bVorzeitigBeendet = true;
+            FehlerMeldung(PoolTextFormat(6751, "%s%d", sZuLang.c_str(), 0));
+            return false;
+        }
         return Ablehnen(PoolTextFormat(6762, "%s", sPfad.c_str()), true);
     }
 
+    if (ladung.bErsetzenErlaubt && !ladung.bErsetzenErlaubt()) {
+        ladung.bNichtErsetzt = true;
+        return false;
+    }
     AlleBausteineLoeschen();
     int iGeschrieben = 0;
     bool bLesefehler = false;
@@ -301,6 +311,6 @@ bool bWLDDateiLaden(const std::string& sPfad, int& iAnzahl, TWLDLadung* pLadung)
     else if (!sZuLang.empty())
         FehlerMeldung(PoolTextFormat(6751, "%s%d", sZuLang.c_str(), iGeschrieben));
     iAnzahl = iGeschrieben;
-    StatusMeldung(PoolTextFormat(1252, "%d", iGeschrieben));
+    StatusMeldung(iGeschrieben == 1 ? PoolText(6944) : PoolTextFormat(1252, "%d", iGeschrieben));
     return true;
 }

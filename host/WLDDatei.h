@@ -4,6 +4,7 @@
 // written at each switch to EDITOR and loaded back when the panel opens.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,10 +13,22 @@
 struct TWLDLadung {
     // In: a refused file shows no box of the loader; the caller tells it.
     bool bOhneAblehnungsMeldung = false;
+    // In: a block too long to load cuts the load wherever it stands, also
+    // before the first block the engine takes (told with 6751 and the
+    // count 0), instead of refusing the file as damaged. The project's own
+    // dump asks for it: it is then a file loaded in part, never replaced
+    // without a question.
+    bool bZuLangIstSchnitt = false;
+    // In: asked once the file has passed its check, right before the
+    // engine loses its blocks; false leaves the engine as it was and the
+    // load returns false (bNichtErsetzt).
+    std::function<bool()> bErsetzenErlaubt;
+    bool bNichtErsetzt = false;
     // Out: the load stopped early (time limit, or a block too long after
     // loaded ones): the engine holds only a part of the file's blocks.
-    // Also with false, when the time limit came before the first block the
-    // engine takes (told in the limit's own box, the engine kept as it was).
+    // Also with false, when the time limit (or, as told above, a block too
+    // long) came before the first block the engine takes (told in its own
+    // box, the engine kept as it was).
     bool bVorzeitigBeendet = false;
 };
 

@@ -674,19 +674,59 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(1195));
         EXPECT_TRUE(vorhanden(1));
         EXPECT_TRUE(d.bWLDGeladen);
-        // A name typed without its extension finds the block file.
-        NaechsteDateiAntwort((pfOrdner / "zwei").string());
+        EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();   // refused before any question
+        // A file that would replace a block the panel's dump does not hold asks first: No loads nothing.
+        const std::string sZwei = (pfOrdner / "zwei.wld").string();
+        u.Meldungen.clear();
+        u.Antworten = {IDNO, IDYES};
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(1195));
+        EXPECT_TRUE(vorhanden(1));
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        ASSERT_EQ(u.Meldungen.size(), 2u) << Meldungen();
+        EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6946, "%s", sZwei.c_str()));
+        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
+        u.Meldungen.clear();
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();   // the file itself holds them
+        // Blocks the dump holds are replaced without a question; the count is of the others.
+        pForm->StartupWldSchreiben();
+        ASSERT_TRUE(D7ED_BstWrite(D7ED_BST_FC, 1, 50, 0, sAlt.data(), nullptr));
+        u.Meldungen.clear();
+        u.Antworten = {IDCANCEL};
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        ASSERT_TRUE(D7ED_BstWrite(D7ED_BST_FC, 4, 60, 0, bild(4, 60).data(), nullptr));
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        ASSERT_EQ(u.Meldungen.size(), 2u) << Meldungen();
+        EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6946, "%s", sZwei.c_str()));
+        EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6945, "%d%s", 2, sZwei.c_str()));
+        EXPECT_TRUE(vorhanden(1));
+        u.Antworten = {IDYES};
+        NaechsteDateiAntwort(sZwei);
+        d.bWLDLadenClick();
+        EXPECT_FALSE(vorhanden(4));
+        // Cancelled: nothing changes.
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
-        // Cancelled: nothing changes.
+        // A name typed without its extension finds the block file.
+        u.Meldungen.clear();
+        NaechsteDateiAntwort((pfOrdner / "zwei").string());
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
         // One block in the singular.
         NaechsteDateiAntwort((pfOrdner / "eins.wld").string());
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(6950));
-        NaechsteDateiAntwort((pfOrdner / "zwei.wld").string());
+        EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();
+        u.Antworten = {IDYES};
+        NaechsteDateiAntwort(sZwei);
         d.bWLDLadenClick();
+        EXPECT_EQ(u.Meldungen.size(), 1u) << Meldungen();
         d.reject();
     });
     EXPECT_FALSE(vorhanden(1));

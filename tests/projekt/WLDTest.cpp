@@ -233,6 +233,13 @@ TEST_F(WLDTest, BlocksSurviveTheSwitchToEditorAndTheReopenedPanelByteForByte)
             << t.uTyp << "/" << t.uNr;
     EXPECT_EQ(g_uebergaben.size(), 9u);
 
+    // A count of one in the singular, for the dump and for the load.
+    Fuellen({Bild(D7ED_BST_FC, 1, 100)});
+    ZuEditor();
+    EXPECT_EQ(Status(), PoolText(6943));
+    ASSERT_TRUE(pForm->bMaskeLesen(MaskeFile));
+    EXPECT_EQ(Status(), PoolText(6944));
+
     // The panel's setting off: nothing is restored.
     AlleBausteineLoeschen();
     pForm->BausteineRestaurieren = false;
@@ -387,6 +394,48 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
     EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(1323, "%s", Dump().string().c_str()));
     for (const auto& e : fs::directory_iterator(pfOrdner))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+    // Before Open or New the failure asks, counting the blocks the file lacks: No and Cancel keep the panel and the
+    // engine, Yes goes on without them.
+    const Bausteine vorher = ImEngine();
+    const std::string sA = MaskeFile, sB = Projekt("B", true);
+    const std::string sGrund = PoolTextFormat(1323, "%s", Dump().string().c_str());
+    for (const int iAntwort : {IDNO, IDCANCEL}) {
+        for (const bool bNeu : {false, true}) {
+            u.Meldungen.clear();
+            u.Antworten = {iAntwort};
+            {
+                Dateigrenze grenze(4000);
+                if (bNeu) pForm->aDatei_NeuExecute(); else Oeffnen(sB);
+            }
+            EXPECT_EQ(MaskeFile, sA);
+            EXPECT_EQ(ImEngine(), vorher);
+            EXPECT_EQ(testhilfe::DateiLesen(Dump()), sAlt);
+            ASSERT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
+            EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6940, "%s%d", sGrund.c_str(), 2));
+        }
+    }
+    // A close from RUN asks at its switch, and only there: No keeps RUN; Yes closes without them.
+    const std::string sEins = Bild(D7ED_BST_FC, 1, 3000);
+    Datei("Startup.wld", sEins);
+    u.Meldungen.clear();
+    u.Antworten = {IDNO, IDYES};
+    bool bSchliessen = true;
+    {
+        Dateigrenze grenze(4000);
+        pForm->bEditorModus = false;
+        pForm->FormClose(bSchliessen);
+        EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
+        pForm->FormClose(bSchliessen);
+        ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
+        TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
+        pForm->Timer1Timer();
+        TestUhrFreigeben();
+    }
+    EXPECT_TRUE(MaskeFile.empty());
+    EXPECT_EQ(testhilfe::DateiLesen(Dump()), sEins);
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6941, "%s", sGrund.c_str()));
 }
 
 TEST_F(WLDTest, RefusedDumpAtOpenIsToldInOneBoxAndNotOverwrittenByTheBlocksOfThePanelBefore)
@@ -396,8 +445,7 @@ TEST_F(WLDTest, RefusedDumpAtOpenIsToldInOneBoxAndNotOverwrittenByTheBlocksOfThe
     // box that names the dump and what follows is shown.
     for (const std::string& sKaputt : {std::string("Hier stand einmal eine Bausteinsicherung."),
                                        a + a.substr(0, 50),                    // cut image
-                                       Bild(9, 3, 50) + Bild(D7ED_BST_SFC, 20, 36),  // nothing loadable
-                                       ZuLang() + a}) {
+                                       Bild(9, 3, 50) + Bild(D7ED_BST_SFC, 20, 36)}) {  // nothing loadable
         SCOPED_TRACE(sKaputt.size());
         // The blocks of the panel opened before, and this project's damaged dump.
         Fuellen({Bild(D7ED_BST_FC, 1, 300), Bild(D7ED_BST_OB, 1, 120)});
@@ -507,9 +555,32 @@ TEST_F(WLDTest, EachProjectRunsAndDumpsOnlyTheBlocksThatCameInWhileItWasOpen)
     EXPECT_TRUE(MaskeFile.empty());
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), Bild(D7ED_BST_FC, 7, 60));
     EXPECT_TRUE(ImEngine().empty());
+    // Without a panel file no dump can take a block that comes in: Open asks, and No keeps it.
+    ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 5, 50)));
+    u.Meldungen.clear();
+    u.Antworten = {IDNO, IDYES};
+    Oeffnen(sA);
+    EXPECT_TRUE(MaskeFile.empty());
+    EXPECT_EQ(ImEngine().size(), 1u);
     Oeffnen(sA);
     EXPECT_EQ(ImEngine(), x);
-    EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6941, "%s", PoolText(6947).c_str()));
+    u.Meldungen.clear();
+
+    // Blocks that came in while in EDITOR go with A at the close, after the save query (whose Cancel keeps all).
+    ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 6, 70)));
+    pForm->SetMaskeGeaendert(true);
+    u.Antworten = {IDCANCEL};
+    bool bSchliessen = true;
+    pForm->FormClose(bSchliessen);
+    EXPECT_FALSE(bSchliessen);
+    EXPECT_EQ(testhilfe::DateiLesen(DumpIn("A")), DumpVon(x));
+    u.Antworten = {IDNO};
+    pForm->FormClose(bSchliessen);
+    EXPECT_TRUE(bSchliessen);
+    EXPECT_EQ(testhilfe::DateiLesen(DumpIn("A")), DumpVon(Satz({Bild(D7ED_BST_FC, 9, 120, 0x1234, 31), Bild(D7ED_BST_FC, 6, 70)})));
+    EXPECT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
 }
 
 TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
@@ -599,6 +670,35 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     ASSERT_TRUE(pForm->bMaskeLesen(MaskeFile));
     u.Antworten = {IDNO}; ZuEditor();
     EXPECT_EQ(u.Meldungen.back().sText, PoolTextFormat(6881, "%s%d", Dump().string().c_str(), 2));
+    // A block too long before any loadable one cuts the load too (none loaded), behind what the engine never takes.
+    const std::string a = Bild(D7ED_BST_FC, 1, 100);
+    for (const std::string& sLang : {ZuLang() + a, Bild(D7ED_BST_SFC, 20, 36) + ZuLang() + a, Bild(9, 3, 50) + ZuLang() + a}) {
+        Datei("Startup.wld", sLang);
+        u.Meldungen.clear();
+        ASSERT_TRUE(pForm->bMaskeLesen(MaskeFile));
+        ASSERT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
+        EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6751, "%s%d", "FB77", 0));
+        EXPECT_TRUE(ImEngine().empty());
+        ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 9, 60)));
+        u.Antworten = {IDNO}; ZuEditor();
+        EXPECT_EQ(u.Meldungen.back().sText, PoolTextFormat(6881, "%s%d", Dump().string().c_str(), 2));
+        EXPECT_EQ(testhilfe::DateiLesen(Dump()), sLang);
+    }
+
+    // Only opened after a cut by the time limit: Open and New leave the file alone.
+    const std::string sAnlage = MaskeFile, sB0 = Projekt("B0", true);
+    for (const bool bNeu : {false, true}) {
+        Datei("Startup.wld", sViele);
+        TestUhrSetzen(1000); TestUhrSchrittSetzen(1000);
+        ASSERT_TRUE(pForm->bMaskeLesen(sAnlage));
+        TestUhrFreigeben();
+        u.Meldungen.clear();
+        if (bNeu) pForm->aDatei_NeuExecute(); else Oeffnen(sB0);
+        EXPECT_NE(MaskeFile, sAnlage);
+        EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
+        EXPECT_EQ(testhilfe::DateiLesen(Dump()), sViele);
+    }
+    ASSERT_TRUE(pForm->bMaskeLesen(sAnlage));
 
     // Before another panel opens the same question comes once the engine differs from the file; Cancel keeps the
     // panel open, for Open and for New. The next project then dumps its own blocks without a question.
@@ -621,6 +721,21 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     ZuEditor();
     EXPECT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("B")), Bild(D7ED_BST_FC, 8, 80));
+
+    // A close from RUN asks once: the No at its switch stands for the close's dump, and the window closes.
+    ASSERT_TRUE(pForm->bMaskeLesen(sA));
+    ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 2, 120)));
+    u.Meldungen.clear();
+    u.Antworten = {IDNO, IDNO};
+    pForm->bEditorModus = false;
+    pForm->FormClose(bSchliessen);
+    ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
+    TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
+    pForm->Timer1Timer();
+    TestUhrFreigeben();
+    EXPECT_TRUE(MaskeFile.empty());
+    EXPECT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
+    EXPECT_EQ(testhilfe::DateiLesen(Dump()), sVoll);
 }
 
 TEST_F(WLDTest, LongDirectoryIsDumpedWholeAndAFailedReadWritesNoDump)
@@ -646,6 +761,19 @@ TEST_F(WLDTest, LongDirectoryIsDumpedWholeAndAFailedReadWritesNoDump)
     EXPECT_TRUE(testhilfe::DateiLesen(Dump()) == sErwartet);
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6753, "%s", Dump().string().c_str()));
+    // Before New it asks, without a count: Cancel keeps the panel and every block.
+    const std::string sA = MaskeFile;
+    u.Antworten = {IDCANCEL};
+    g_bVerzeichnisFehler = true;
+    pForm->aDatei_NeuExecute();
+    g_bVerzeichnisFehler = false;
+    EXPECT_EQ(MaskeFile, sA);
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[1].sText,
+              PoolTextFormat(6942, "%s", PoolTextFormat(6753, "%s", Dump().string().c_str()).c_str()));
+    uint16_t awLetzter[40];
+    uint16_t wLetzter = 0;
+    EXPECT_TRUE(D7ED_BstRead(D7ED_BST_FC, uViele, awLetzter, 40, &wLetzter, nullptr));
 
     // Deleting all blocks reaches the last of them too.
     AlleBausteineLoeschen();
@@ -662,6 +790,7 @@ TEST_F(WLDTest, DumpIntoAReadOnlyFolderKeepsTheOldFile)
     const std::string sAlt = Bild(D7ED_BST_OB, 1, 500);
     Datei("Startup.wld", sAlt);
     const std::string sOrdner = pfOrdner.string();
+    const std::string sA = MaskeFile, sB = Projekt("B", true);
     int aRohr[2];
     ASSERT_EQ(pipe(aRohr), 0);
     const pid_t pid = fork();
@@ -678,9 +807,19 @@ TEST_F(WLDTest, DumpIntoAReadOnlyFolderKeepsTheOldFile)
             pForm->bEditorModus = false;
             pForm->aMaske_RUN_EDITORExecute();
             const auto m = GezeigteMeldungen();
-            c = (m.size() == 1 && m[0].sText == PoolTextFormat(1322, "%s", (sOrdner + "/Startup.wld").c_str()) &&
-                 testhilfe::DateiLesen(sOrdner + "/Startup.wld") == sAlt)
+            const std::string sGrund = PoolTextFormat(1322, "%s", (sOrdner + "/Startup.wld").c_str());
+            c = (m.size() == 1 && m[0].sText == sGrund && testhilfe::DateiLesen(sOrdner + "/Startup.wld") == sAlt)
                     ? 0 : 2;
+            // Before another panel it asks about the one block the file lacks: No stays, Yes goes on.
+            u.Meldungen.clear();
+            u.Antworten = {IDNO};
+            Oeffnen(sB);
+            if (MaskeFile != sA || ImEngine().size() != 1) c = 2;
+            u.Antworten = {IDYES};
+            Oeffnen(sB);
+            if (MaskeFile != sB || !ImEngine().empty() || u.Meldungen.size() != 2 ||
+                u.Meldungen[0].sText != PoolTextFormat(6941, "%s", sGrund.c_str()))
+                c = 2;
         }
         (void)!write(aRohr[1], &c, 1);
         _exit(0);

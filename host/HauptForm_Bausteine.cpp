@@ -133,8 +133,7 @@ bool THauptformular::DumpSchreiben(bool bNurWennAnders)
         if (iImFile > 0) {
             const int iAntwort = iJaNeinAbbruchFrage(TeilDumpFrage(sPfad, iImFile, iAnzahl));
             if (iAntwort != 6) {
-                StatusTextSetzen(iPanelMeldung, (iImFile == 1 ? PoolText(6883)
-                                                              : PoolTextFormat(6761, "%d", iImFile)).c_str());
+                StatusTextSetzen(iPanelMeldung, PoolTextAnzahl(6761, 6883, iImFile).c_str());
                 return iAntwort == 7;
             }
         }
@@ -155,7 +154,7 @@ bool THauptformular::DumpSchreiben(bool bNurWennAnders)
     sTeilGeladen.clear();
     // What a dump killed half way left beside the file.
     VerwaisteTempDateienEntfernen(sPfad);
-    StatusTextSetzen(iPanelMeldung, (iAnzahl == 1 ? PoolText(6943) : PoolTextFormat(1324, "%d", iAnzahl)).c_str());
+    StatusTextSetzen(iPanelMeldung, PoolTextAnzahl(1324, 6943, iAnzahl).c_str());
     return true;
 }
 

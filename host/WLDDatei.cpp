@@ -311,6 +311,6 @@ bool bWLDDateiLaden(const std::string& sPfad, int& iAnzahl, TWLDLadung* pLadung)
     else if (!sZuLang.empty())
         FehlerMeldung(PoolTextFormat(6751, "%s%d", sZuLang.c_str(), iGeschrieben));
     iAnzahl = iGeschrieben;
-    StatusMeldung(iGeschrieben == 1 ? PoolText(6944) : PoolTextFormat(1252, "%d", iGeschrieben));
+    StatusMeldung(PoolTextAnzahl(1252, 6944, iGeschrieben));
     return true;
 }

@@ -177,6 +177,14 @@ protected:
         pForm->aMaske_RUN_EDITORExecute();
         ASSERT_TRUE(pForm->bEditorModus);
     }
+    // The close that a close in RUN put off, once its time has come.
+    void VerschobenesSchliessen()
+    {
+        ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
+        TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
+        pForm->Timer1Timer();
+        TestUhrFreigeben();
+    }
     // A project folder below the projects folder with a panel file of its
     // own and, when given, a dump; the panel file's path.
     std::string Projekt(const std::string& sName, bool bRestaurieren, const char* pcDump = nullptr,
@@ -427,10 +435,7 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
         pForm->FormClose(bSchliessen);
         EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
         pForm->FormClose(bSchliessen);
-        ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
-        TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
-        pForm->Timer1Timer();
-        TestUhrFreigeben();
+        VerschobenesSchliessen();
     }
     EXPECT_TRUE(MaskeFile.empty());
     EXPECT_EQ(testhilfe::DateiLesen(Dump()), sEins);
@@ -729,10 +734,7 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     u.Antworten = {IDNO, IDNO};
     pForm->bEditorModus = false;
     pForm->FormClose(bSchliessen);
-    ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
-    TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
-    pForm->Timer1Timer();
-    TestUhrFreigeben();
+    VerschobenesSchliessen();
     EXPECT_TRUE(MaskeFile.empty());
     EXPECT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
     EXPECT_EQ(testhilfe::DateiLesen(Dump()), sVoll);

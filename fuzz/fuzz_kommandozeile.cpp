@@ -1,7 +1,7 @@
-// The command line of Veltrano: the panel path and the project folder
-// switch. Each input line is one argument. Property: a single panel path
-// argument comes back as it was written, up to its first ".maske_ini" (in
-// any letter case).
+// The command line of Veltrano: the panel path, the switch part and the
+// project folder switch. Each input line is one argument. Property: a
+// single panel path argument comes back as it was written, up to its first
+// ".maske_ini" (in any letter case).
 #include "FuzzHilfe.h"
 
 #include "Einstellungen.h"
@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDaten, std::size_t nGroess
     MaskenPfadAusKommandozeile(sRoh, sProgramm);
     MaskenPfadAusKommandozeile(sRoh, "");
     ProjektordnerAusKommandozeile(sRoh);
+    SchalterAusKommandozeile(sRoh, sProgramm);
+    SchalterAusKommandozeile(sRoh, "");
 
     std::vector<std::string> argumente;
     std::istringstream zeilen(sRoh);
@@ -26,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDaten, std::size_t nGroess
     const std::string sZeileGanz = KommandozeileZusammensetzen(sProgramm, argumente);
     const std::string sMaske = MaskenPfadAusKommandozeile(sZeileGanz, sProgramm);
     ProjektordnerAusKommandozeile(sZeileGanz);
+    SchalterAusKommandozeile(sZeileGanz, sProgramm);
     if (argumente.size() == 1) {
         const std::string& a = argumente[0];
         std::string sGross = a;

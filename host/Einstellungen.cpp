@@ -228,6 +228,23 @@ std::string MaskenPfadAusKommandozeile(const std::string& sZeile, const std::str
     return sOhne.substr(0, n + std::string(cMaskenEndung).size());
 }
 
+std::string SchalterAusKommandozeile(const std::string& sZeile, const std::string& sProgramm)
+{
+    // A Windows path holds backslashes, so there a switch could be found
+    // anywhere in the line; here every path holds "/".
+    const std::size_t nProgramm = sProgramm.size() + (sZeile.starts_with('"') ? 2 : 0);
+    std::string s = sZeile.substr(std::min(sZeile.size(), nProgramm));
+    if (const std::size_t n = nMaskenEndung(s); n != std::string::npos)
+        s.erase(0, n + std::string(cMaskenEndung).size());
+    const std::string sSchalter = "/PRJ=\"";
+    if (const std::size_t n = s.find(sSchalter); n != std::string::npos) {
+        const std::size_t nAb = n + sSchalter.size();
+        const std::size_t nEnde = s.find('"', nAb);
+        s.erase(nAb, nEnde == std::string::npos ? std::string::npos : nEnde - nAb);
+    }
+    return s;
+}
+
 std::string ProjektordnerAusKommandozeile(const std::string& sZeile)
 {
     const std::string sSchalter = "/PRJ=\"";

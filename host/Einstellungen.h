@@ -65,9 +65,15 @@ std::string MaskenPfadAusKommandozeile(const std::string& sZeile, const std::str
 // The folder of "/PRJ=" followed by a double quote up to the next double
 // quote, with a trailing '/'; "" when the switch is missing.
 std::string ProjektordnerAusKommandozeile(const std::string& sZeile);
+// The part of the line that holds the switches: what follows the program
+// path and, when the line names a panel, the panel path up to its
+// extension, with the quoted folder of "/PRJ=" left empty. A folder of
+// either path, or the project folder, may begin with a switch's letters
+// ("/RUNDTISCH/" is no "/RUN").
+std::string SchalterAusKommandozeile(const std::string& sZeile, const std::string& sProgramm);
 
 // Evaluates the command line (panel, "/NOMENU", "/NOMOUSEBAR", "/RUN",
-// "/READONLY", "/PRJ=", "/RUNTIME"; substrings, the switches in exact letter
-// case, the panel's extension in any).
+// "/READONLY", "/PRJ=", "/RUNTIME"; substrings of the switch part, the
+// switches in exact letter case, the panel's extension in any).
 // bMaskeGeladen is set when a panel was named and opened.
 void KommandozeileAuswerten(bool& bMaskeGeladen);

@@ -44,6 +44,8 @@ void KommandozeileAuswerten(bool& bMaskeGeladen)
 {
     THauptformular* pForm = Hauptformular;
     const std::string sZeile = Kommandozeile();
+    // A folder named "RUNDTISCH" on the way to the panel is no "/RUN".
+    const std::string sSchalter = SchalterAusKommandozeile(sZeile, KommandozeilenProgramm());
 
     // The extension in any letter case: "BEISPIEL.MASKE_INI" from Windows.
     const std::string sGenannt = MaskenPfadAusKommandozeile(sZeile, KommandozeilenProgramm());
@@ -56,7 +58,7 @@ void KommandozeileAuswerten(bool& bMaskeGeladen)
                 // read-only run does: the leftovers of killed writes stay.
                 // The switches below set the mode itself as before.
                 const bool bWarNurLesen = bNurLesen;
-                if (bEnthaelt(sZeile, "/READONLY") || bEnthaelt(sZeile, "/RUNTIME")) bNurLesen = true;
+                if (bEnthaelt(sSchalter, "/READONLY") || bEnthaelt(sSchalter, "/RUNTIME")) bNurLesen = true;
                 // The switches that need a panel act only when it was opened.
                 if (pForm && pForm->bMaskeLesen(sPfad)) bMaskeGeladen = true;
                 bNurLesen = bWarNurLesen;
@@ -65,17 +67,17 @@ void KommandozeileAuswerten(bool& bMaskeGeladen)
             InfoMeldung(PoolTextFormat(1259, "%s", PfadAlsUtf8(sGenannt).c_str()));
         }
     }
-    if (bEnthaelt(sZeile, "/NOMENU") && pForm) MenueEntfernen(pForm, bMaskeGeladen);
-    if (bEnthaelt(sZeile, "/NOMOUSEBAR") && bMaskeGeladen && pForm) WerkzeugleisteVerbergen(pForm);
+    if (bEnthaelt(sSchalter, "/NOMENU") && pForm) MenueEntfernen(pForm, bMaskeGeladen);
+    if (bEnthaelt(sSchalter, "/NOMOUSEBAR") && bMaskeGeladen && pForm) WerkzeugleisteVerbergen(pForm);
     // "/RUNTIME" holds "/RUN": a runtime start comes up in RUN mode.
-    if (bEnthaelt(sZeile, "/RUN") && bMaskeGeladen && pForm && pForm->bEditorModus)
+    if (bEnthaelt(sSchalter, "/RUN") && bMaskeGeladen && pForm && pForm->bEditorModus)
         pForm->aMaske_RUN_EDITORExecute();
-    if (bEnthaelt(sZeile, "/READONLY")) bNurLesen = true;
-    if (bEnthaelt(sZeile, "/PRJ=\"")) {
+    if (bEnthaelt(sSchalter, "/READONLY")) bNurLesen = true;
+    if (bEnthaelt(sSchalter, "/PRJ=\"")) {
         const std::string sOrdner = ProjektordnerAusKommandozeile(sZeile);
         if (!sOrdner.empty()) UserDir = sOrdner;
     }
-    if (bEnthaelt(sZeile, "/RUNTIME") && bMaskeGeladen && pForm) {
+    if (bEnthaelt(sSchalter, "/RUNTIME") && bMaskeGeladen && pForm) {
         bNurLesen = true;
         WerkzeugleisteVerbergen(pForm);
         MenueEntfernen(pForm, true);

@@ -26,8 +26,14 @@ int32_t THauptformular::ObjektEigenschaftenDialog(TMyObj* pObj, bool bNeu)
     case Statische_Beschriftung: {
         TDlgNeuStatischerText dlg(this, bNeu, pObj);
         iErgebnis = iModalAusfuehren(dlg);
-        if (bAnwenden())
-            pObj->SetEigenschaftenStaticText(pObj->Text0, pObj->ColorLo, pObj->ColorHi, pObj->Transparent);
+        if (bAnwenden()) {
+            // A typed text the dialog has stored (a blank one as blanks); a
+            // text left as shown stays as the panel file gave it, an empty
+            // one too, and only the width grows to it.
+            const std::string sText = pObj->Text0;
+            pObj->SetEigenschaftenStaticText(sText, pObj->ColorLo, pObj->ColorHi, pObj->Transparent);
+            pObj->Text0 = sText;
+        }
         break;
     }
     case Dynamische_Beschriftung: {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "Bewegungsprofil.h"
@@ -316,13 +317,41 @@ const std::string cWindowsProfile =
     "$RechtsAdr=0,$RechtsBit=0,$LinksOp=,$LinksAdr=0,$LinksBit=0,$Endsch=0, $Geschw=-2147483648\r\n"
     "//\r\n";
 
+// The object line's values by their keys.
+std::map<std::string, std::string> ZeilenFelder(const std::string& sZeile)
+{
+    std::map<std::string, std::string> Felder;
+    std::istringstream s(sZeile);
+    for (std::string sFeld; std::getline(s, sFeld, ',');) {
+        const std::size_t n = sFeld.find('=');
+        Felder[sFeld.substr(0, n)] = n == std::string::npos ? std::string() : sFeld.substr(n + 1);
+    }
+    return Felder;
+}
+
+// One field of an object dialog changed, as a user would: the text colour,
+// the push-button tick of an LED, the address display of an analog object.
+void EinFeldAendern(QDialog& dlg)
+{
+    auto Farbe = [](QPushButton* pKnopf) {
+        NaechsteFarbAntwort(0x123456);
+        pKnopf->click();
+    };
+    if (auto* d = qobject_cast<TDlgNeuStatischerText*>(&dlg)) Farbe(d->bTextfarbe);
+    if (auto* d = qobject_cast<TDlgLED*>(&dlg)) d->cbTaster->toggle();
+    if (auto* d = qobject_cast<TDlgDynamischerTextForm*>(&dlg)) Farbe(d->bFarbeT);
+    if (auto* d = qobject_cast<TDlgAnalog*>(&dlg)) d->cbAdresseAnzeigen->toggle();
+}
+
 } // namespace
 
 // Every object of the example and of panels made on Windows: its property
 // dialog opened and closed with OK untouched, then the panel saved, gives
 // the file that saving without the dialog gives, byte for byte; so does the
-// motion-profile dialog browsed through every row and closed with OK. Under
-// German and international mnemonics alike.
+// motion-profile dialog browsed through every row and closed with OK. A
+// field changed and cancelled writes nothing; a field changed with OK
+// changes that value alone (and the size that follows it). Under German and
+// international mnemonics alike.
 TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
 {
     for (int i = 0; i < 3; ++i) MessbereicheEingabe[i] = MessbereicheAusgabe[i] = Tabelle[i];
@@ -378,6 +407,13 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
                 EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 1) << sZeile;
                 EXPECT_EQ(p->pcGetINIString(), sZeile);
                 EXPECT_EQ(Meldungen(), std::vector<std::string>{}) << sZeile;
+                // One field changed, then Cancel: nothing of it is written.
+                DialogBeantworten([](QDialog& dlg) {
+                    EinFeldAendern(dlg);
+                    qobject_cast<TDlgObjektRahmen*>(&dlg)->bAbbruch->click();
+                });
+                EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 2) << sZeile;
+                EXPECT_EQ(p->pcGetINIString(), sZeile);
             }
             ModalAntworterSetzen([](QDialog& dlg) {
                 auto& d = dynamic_cast<TDlgBewegung&>(dlg);
@@ -397,6 +433,27 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
             std::istringstream a(sOhne), b(sMit);
             for (std::string za, zb; std::getline(a, za) && std::getline(b, zb);)
                 EXPECT_EQ(zb, za);
+            // One field changed and OK: every other stored value stays, also
+            // one the dialog cannot show; the size may follow what the
+            // object shows.
+            for (int i = 0; i < pForm->iAnzahlObjekte; ++i) {
+                TMyObj* p = pForm->Objekte[i];
+                const std::string sZeile = p->pcGetINIString();
+                DialogBeantworten([](QDialog& dlg) {
+                    EinFeldAendern(dlg);
+                    qobject_cast<TDlgObjektRahmen*>(&dlg)->bOk->click();
+                });
+                EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 1) << sZeile;
+                EXPECT_EQ(Meldungen(), std::vector<std::string>{}) << sZeile;
+                auto Vorher = ZeilenFelder(sZeile), Nachher = ZeilenFelder(p->pcGetINIString());
+                const char* pcGeaendert = p->Obj == Statische_Beschriftung ? "$ColorT"
+                                          : p->Obj == LED                  ? "$Taster"
+                                          : p->Obj == Dynamische_Beschriftung ? "$ColorLo"
+                                                                              : "$AdrAnzeigen";
+                EXPECT_NE(Nachher[pcGeaendert], Vorher[pcGeaendert]) << sZeile;
+                for (const char* pcKey : {pcGeaendert, "$w", "$h"}) Vorher.erase(pcKey), Nachher.erase(pcKey);
+                EXPECT_EQ(Nachher, Vorher) << sZeile;
+            }
         }
     }
     iAnzahlMessbereicheEingabe = iAnzahlMessbereicheAusgabe = 0;

@@ -166,6 +166,16 @@ TEST(Kommandozeile, PanelPathAndProjectFolderOfTheLine)
     EXPECT_EQ(ProjektordnerAusKommandozeile("V /PRJ=\"/home/u/P/\""), "/home/u/P/");
     EXPECT_EQ(ProjektordnerAusKommandozeile("V /PRJ=/home/u/P"), "");
     EXPECT_EQ(ProjektordnerAusKommandozeile("V /PRJ=\"\""), "");
+
+    // The switches follow the program and the panel: a folder of either
+    // path, or the project folder's name, may begin with a switch's letters.
+    auto schalter = [&](const std::string& sProgramm, const std::vector<std::string>& a) {
+        return SchalterAusKommandozeile(KommandozeileZusammensetzen(sProgramm, a), sProgramm);
+    };
+    EXPECT_EQ(schalter("/opt/RUNTIME/Veltrano", {"/p/RUNDE/RUNDE.maske_ini", "/READONLY"}), " /READONLY");
+    EXPECT_EQ(schalter(sProg, {"/p/NOMENU 1/x.maske_ini", "/RUN"}), "\" /RUN");
+    EXPECT_EQ(schalter(sProg, {"/PRJ=\"/srv/READONLY\"", "/NOMENU"}), " /PRJ=\"\" /NOMENU");
+    EXPECT_EQ(schalter(sProg, {"/RUN", "/p/x.maske_ini"}), "");
 }
 
 namespace {
@@ -227,6 +237,22 @@ TEST_F(ZeileTest, PanelOpensWithSwitchesAfterIt)
     EXPECT_FALSE(bNurLesen);
     EXPECT_FALSE(pForm->MainMenu1->isHidden());
     EXPECT_EQ(pForm->height(), 600);
+
+    // A panel in a folder named in capitals opens as named, switches only
+    // after it, also under a program folder so named.
+    pForm->aMaske_RUN_EDITORExecute();
+    const fs::path pfRund = u.pfProjekte / "RUNDTISCH" / "RUNDTISCH.maske_ini";
+    fs::create_directories(pfRund.parent_path());
+    fs::copy_file(sMaske, pfRund);
+    KommandozeileVorgeben("/opt/READONLY/Veltrano", {pfRund.string(), "/PRJ=\"/srv/NOMENU\""});
+    bool bGeladen = false;
+    KommandozeileAuswerten(bGeladen);
+    EXPECT_TRUE(bGeladen);
+    EXPECT_EQ(MaskeFile, pfRund.string());
+    EXPECT_TRUE(pForm->bEditorModus);
+    EXPECT_FALSE(bNurLesen);
+    EXPECT_FALSE(pForm->MainMenu1->isHidden());
+    EXPECT_EQ(UserDir, "/srv/NOMENU/");
 }
 
 TEST_F(ZeileTest, SwitchesBeforeThePanelBecomePartOfItsPath)

@@ -611,6 +611,17 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
         EXPECT_FALSE(d->ReadAdapterSetting(s));
         EXPECT_FALSE(d->WriteAdapterSetting("eth0"));
         EXPECT_FALSE(bRegSchluesselVorhanden("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP"));
+        // The first OK of a fresh account makes the key with the IP data:
+        // the adapter the user chose there is stored too, not lost.
+        const int iLetzter = d->NetAdapterComboBox->count() - 1;
+        ASSERT_GE(iLetzter, 0);
+        d->NetAdapterComboBox->setCurrentIndex(iLetzter);
+        emit d->NetAdapterComboBox->activated(iLetzter);
+        ASSERT_TRUE(d->ApplySettings(false, false));
+        s.clear();
+        ASSERT_TRUE(d->ReadAdapterSetting(s));
+        EXPECT_EQ(s, d->pAdapterDesEintrags(iLetzter)->Name);
+        ASSERT_TRUE(bRegWertLoeschen("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP", "D7ED_NetworkAdapter"));
     }
     ASSERT_TRUE(D7ED_IPDatenInRegistryAbspeichern("", 0, 0, 0, nullptr));
     ASSERT_TRUE(bRegSchluesselVorhanden("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP"));

@@ -20,6 +20,7 @@
 #include "PoolText.h"
 #include "SDBDateien.h"
 #include "SystemVariablen.h"
+#include "WinFensterNachricht.h"
 #include "VoreinstellAufruf.h"
 #include "WinIni.h"
 #include "WinProzess.h"
@@ -237,6 +238,12 @@ void VoreinstellDialogStarten()
     if (!U_DateiVorhanden(sPfad.c_str())) {
         FehlerMeldung(TextFormatieren("Dialog Simulator-Voreinstellung:\n%s\nist nicht vorhanden!",
                                       "%s", sPfad.c_str()));
+        return;
+    }
+    // Its end reaches this window only over the session bus: without one
+    // the sockets closed here would stay closed and its OK would be lost.
+    if (!FensterNachrichten()->bBusVerbunden()) {
+        FehlerMeldung(PoolText(6980));
         return;
     }
     CloseListenSockets();

@@ -102,10 +102,10 @@ void TDialogSimVoreinstellung::FormCreate()
     LoadCaptionsAndValues();
     bLaden = false;
     // The dialog shows what is stored: the adapter goes to the adapter
-    // instance, but the proposal for it waits until the user asks for one,
-    // else OK would store it over the user's ports.
-    if (TCP_Ip_AktivierenCheckBox->isChecked())
-        bAdapterUebergeben();
+    // instance, also with TCP/IP off, so that the example worked out after
+    // switching on names the adapter shown; the proposal for it waits until
+    // the user asks for one, else OK would store it over the user's ports.
+    bAdapterUebergeben();
     RefreshExample();
 }
 

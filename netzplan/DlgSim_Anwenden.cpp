@@ -212,9 +212,6 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
         return true;
 
     // Everything is validated: only now does anything reach the storage.
-    const MPI_DLL_NETZWERK_ADAPTER_STRUCT* pAdapter = pAdapterDesEintrags(NetAdapterComboBox->currentIndex());
-    if (bAdapterGewaehlt && pAdapter)
-        WriteAdapterSetting(pAdapter->Name);
     wPortS7 = w1;
     wPortIntern = w2;
     wPort3 = w3;
@@ -236,6 +233,11 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
                              iFehler));
         return false;
     }
+    // The adapter's key is made by the first save of the IP data above, so
+    // a fresh account's first OK keeps the adapter the user chose there.
+    const MPI_DLL_NETZWERK_ADAPTER_STRUCT* pAdapter = pAdapterDesEintrags(NetAdapterComboBox->currentIndex());
+    if (bAdapterGewaehlt && pAdapter)
+        WriteAdapterSetting(pAdapter->Name);
     int iFehler2 = 0;
     if (!D7ED_Port102TimeDaten_InRegistryAbspeichern(uint16_t(qNachStop), uint16_t(qVorStart), &iFehler2)) {
         // The IP data are stored already: say which part is missing, and

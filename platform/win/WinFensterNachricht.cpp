@@ -21,6 +21,7 @@ const char* const kSignal = "Nachricht";
 std::mutex g_mutex;
 std::map<std::string, uint32_t> g_nummern;
 uint32_t g_dwNaechste = 0xC000;
+bool g_bOhneBusTesten = false;
 
 bool bNameZuNummer(uint32_t uNachricht, std::string& sName)
 {
@@ -62,8 +63,10 @@ TFensterNachrichten::TFensterNachrichten(QObject* pEltern) : QObject(pEltern) {}
 
 bool TFensterNachrichten::bBusVerbunden() const
 {
-    return QCoreApplication::instance() && QDBusConnection::sessionBus().isConnected();
+    return !g_bOhneBusTesten && QCoreApplication::instance() && QDBusConnection::sessionBus().isConnected();
 }
+
+void FensterNachrichtenOhneBusTesten(bool bOhneBus) { g_bOhneBusTesten = bOhneBus; }
 
 void TFensterNachrichten::Abonnieren()
 {

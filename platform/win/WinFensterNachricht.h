@@ -38,3 +38,7 @@ private:
 
 // The process-wide receiver (made on first use).
 TFensterNachrichten* FensterNachrichten();
+
+// Tests: true makes bBusVerbunden answer as in a login without a session
+// bus, which a test process under its private bus cannot be otherwise.
+void FensterNachrichtenOhneBusTesten(bool bOhneBus);

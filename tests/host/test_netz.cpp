@@ -281,6 +281,18 @@ TEST_F(Netz, VoreinstellprogrammStartenUndSchliessmeldung)
     EXPECT_EQ(u.Meldungen.back().sText,
               "Dialog Simulator-Voreinstellung:\n" + pfProgramm.string() + "\nist nicht vorhanden!");
     EXPECT_EQ(ulInode(*pListenSocket(1)), ulVorher);
+    // A login without a session bus would never hear its end: a box says
+    // so, nothing is started and the sockets stay open.
+    fs::copy_file(NETZPLAN_ATTRAPPE, pfProgramm, fs::copy_options::overwrite_existing);
+    ProzessStartsAufzeichnen(true);
+    AufgezeichneteStartsLoeschen();
+    FensterNachrichtenOhneBusTesten(true);
+    VoreinstellDialogStarten();
+    FensterNachrichtenOhneBusTesten(false);
+    EXPECT_TRUE(AufgezeichneteStarts().empty());
+    ASSERT_FALSE(u.Meldungen.empty());
+    EXPECT_EQ(u.Meldungen.back().sText, PoolText(6980));
+    EXPECT_EQ(ulInode(*pListenSocket(1)), ulVorher);
     // The German window starts it in German.
     fs::copy_file(NETZPLAN_ATTRAPPE, pfProgramm, fs::copy_options::overwrite_existing);
     ProzessStartsAufzeichnen(true);

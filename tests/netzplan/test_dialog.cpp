@@ -611,8 +611,21 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
         EXPECT_FALSE(d->ReadAdapterSetting(s));
         EXPECT_FALSE(d->WriteAdapterSetting("eth0"));
         EXPECT_FALSE(bRegSchluesselVorhanden("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP"));
+        // The first OK of a fresh account makes the key with the IP data:
+        // the adapter the user chose there is stored too, not lost.
+        const int iLetzter = d->NetAdapterComboBox->count() - 1;
+        ASSERT_GE(iLetzter, 0);
+        d->NetAdapterComboBox->setCurrentIndex(iLetzter);
+        emit d->NetAdapterComboBox->activated(iLetzter);
+        ASSERT_TRUE(d->ApplySettings(false, false));
+        s.clear();
+        ASSERT_TRUE(d->ReadAdapterSetting(s));
+        EXPECT_EQ(s, d->pAdapterDesEintrags(iLetzter)->Name);
+        ASSERT_TRUE(bRegWertLoeschen("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP", "D7ED_NetworkAdapter"));
     }
     ASSERT_TRUE(D7ED_IPDatenInRegistryAbspeichern("", 0, 0, 0, nullptr));
+    ASSERT_TRUE(D7ED_IPDaten_2_InRegistryAbspeichern("", 0, 0, nullptr));
+    ASSERT_TRUE(D7ED_IPDatenAusRegistryEinstellen(KommuID, nullptr));
     ASSERT_TRUE(bRegSchluesselVorhanden("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP"));
     ASSERT_TRUE(bRegWertSchreiben("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP", "D7ED_NetworkAdapter",
                                   MPI_V2_LOCAL_HOST_NAME));
@@ -629,6 +642,13 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
     EXPECT_EQ(d->NetAdapterComboBox->currentIndex(), n - 1);
     EXPECT_EQ(d->IPAdrNetzAdapterEdit->text(), "127.0.0.1");
     EXPECT_EQ(d->NetAdapterComboBox->isEnabled(), n > 1) << "one entry: shown, not choosable";
+    // Loaded with TCP/IP off and switched on later, the example is worked
+    // out for the adapter the list shows, not for the PC's first one.
+    d->show();
+    ASSERT_FALSE(d->TCP_Ip_AktivierenCheckBox->isChecked());
+    QTest::mouseClick(d->TCP_Ip_AktivierenCheckBox, Qt::LeftButton, {}, QPoint(5, 8));
+    ASSERT_TRUE(d->TCP_Ip_AktivierenCheckBox->isChecked());
+    EXPECT_EQ(d->BspIPNetAdapterLabel->text(), "127.0.0.1");
     if (n > 1) {
         // Choosing a real adapter makes the instance work with it and the
         // choice is stored at OK's save.

@@ -328,6 +328,23 @@ TEST_F(WLDTest, LoadKeepsTheFileRulesAndReplacesTheEngineBlocks)
     EXPECT_EQ(g_uebergaben[2].uKopfwert, 0u);   // data block, though 0x7777 stands there
     EXPECT_EQ(Status(), PoolTextFormat(1252, "%d", 2));
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
+
+    // The question before the replace takes the user a minute: the time
+    // limit of the load counts without it, so the whole file is loaded.
+    Fuellen({Bild(D7ED_BST_OB, 1, 200)});
+    TWLDLadung ladung;
+    ladung.bErsetzenErlaubt = [] {
+        TestUhrVorstellen(60000);
+        return true;
+    };
+    TestUhrSetzen(1000);
+    const bool bGeladen = bWLDDateiLaden(Datei("gut.wld", sDatei), iAnzahl, &ladung);
+    TestUhrFreigeben();
+    EXPECT_TRUE(bGeladen);
+    EXPECT_FALSE(ladung.bVorzeitigBeendet);
+    EXPECT_EQ(iAnzahl, 2);
+    EXPECT_EQ(ImEngine(), (Bausteine{{{D7ED_BST_DB, 8}, b}, {{D7ED_BST_FB, 4}, a}}));
+    EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
 }
 
 TEST_F(WLDTest, OversizedImageAndTimeLimitKeepTheBlocksBefore)

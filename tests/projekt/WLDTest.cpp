@@ -190,6 +190,17 @@ protected:
         if (pcDump) testhilfe::DateiSchreiben(pf / "Startup.wld", std::string(pcDump, uDumpLaenge));
         return (pf / (sName + ".maske_ini")).string();
     }
+    // Boxes answered from u.Antworten again, after a test's own answerer.
+    void AntwortenAusListe()
+    {
+        MeldungsAntworterSetzen([this](const TMeldung& m) {
+            u.Meldungen.push_back(m);
+            if (u.Antworten.empty()) return u.iStandardAntwort;
+            const int i = u.Antworten.front();
+            u.Antworten.pop_front();
+            return i;
+        });
+    }
     fs::path DumpIn(const char* pcProjekt) const { return u.pfProjekte / pcProjekt / "Startup.wld"; }
     void Oeffnen(const std::string& sPfad)
     {
@@ -432,6 +443,24 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
             EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6940, "%s%d", sGrund.c_str(), 2));
         }
     }
+    // A block that comes in while the question is open is asked about anew: the Yes was to two blocks, not three.
+    MeldungsAntworterSetzen([&](const TMeldung& m) {
+        u.Meldungen.push_back(m);
+        if (u.Meldungen.size() > 1) return IDCANCEL;
+        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 3, 100)));
+        return IDYES;
+    });
+    u.Meldungen.clear();
+    {
+        Dateigrenze grenze(4000);
+        Oeffnen(sB);
+    }
+    EXPECT_EQ(MaskeFile, sA);
+    EXPECT_EQ(ImEngine().size(), 3u);
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6940, "%s%d", sGrund.c_str(), 3));
+    AntwortenAusListe();
+    ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, 3, nullptr));
     // A close from RUN asks at its switch, and only there: No keeps RUN; Yes closes without them.
     const std::string sEins = Bild(D7ED_BST_FC, 1, 3000);
     Datei("Startup.wld", sEins);
@@ -638,6 +667,21 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     pForm->aMaske_RUN_EDITORExecute();
     pForm->FormClose(bSchliessen);
     EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
+    // A block that comes in while the close asks is no part of that No: the close asks again, counting it.
+    MeldungsAntworterSetzen([&](const TMeldung& m) {
+        u.Meldungen.push_back(m);
+        if (u.Meldungen.size() > 1) return IDCANCEL;
+        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 8, 100)));
+        return IDNO;
+    });
+    u.Meldungen.clear();
+    pForm->FormClose(bSchliessen);
+    EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6760, "%s%d%d", Dump().string().c_str(), 6, 4));
+    EXPECT_EQ(testhilfe::DateiLesen(Dump()), sVoll);
+    AntwortenAusListe();
+    ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, 8, nullptr));
     // Yes replaces it; from then on the dump asks nothing.
     u.Meldungen.clear();
     u.Antworten = {IDYES};

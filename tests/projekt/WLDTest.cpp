@@ -627,6 +627,32 @@ TEST_F(WLDTest, EachProjectRunsAndDumpsOnlyTheBlocksThatCameInWhileItWasOpen)
     EXPECT_TRUE(bSchliessen);
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("A")), DumpVon(Satz({Bild(D7ED_BST_FC, 9, 120, 0x1234, 31), Bild(D7ED_BST_FC, 6, 70)})));
     EXPECT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+
+    // A close from RUN: its switch writes the dump; a block that comes in while the save query after it is open
+    // goes into the dump as well.
+    ASSERT_TRUE(pForm->bMaskeLesen(sC));
+    ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 4, 50)));
+    Bausteine c = ImEngine();
+    pForm->bEditorModus = false;
+    pForm->SetMaskeGeaendert(true);
+    MeldungsAntworterSetzen([&](const TMeldung& m) {
+        u.Meldungen.push_back(m);
+        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 5, 60)));
+        return IDNO;
+    });
+    pForm->FormClose(bSchliessen);
+    EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), DumpVon(c));
+    ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
+    u.Meldungen.clear();
+    TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
+    pForm->Timer1Timer();
+    TestUhrFreigeben();
+    AntwortenAusListe();
+    EXPECT_TRUE(MaskeFile.empty());
+    ASSERT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[0].sText, PoolText(1346));
+    c[{D7ED_BST_FC, 5}] = Bild(D7ED_BST_FC, 5, 60);
+    EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), DumpVon(c));
 }
 
 TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)

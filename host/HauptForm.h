@@ -450,6 +450,8 @@ private:
     // Set while the timer runs the close that a close in RUN put off: its
     // dump was written at that switch.
     bool bVerzoegertesSchliessen = false;
+    // The engine's blocks as the dump at that switch left them.
+    std::string sSchliessStand;
     // The background name as the panel file gave it ("$FileBack="), found
     // or not; Save writes it back unchanged until another one is chosen.
     std::string sGelesenerHintergrund;

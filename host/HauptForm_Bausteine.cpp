@@ -60,6 +60,16 @@ bool bOhneBausteineWeiter(const std::string& sGrund, int iFehlend)
     return iJaNeinAbbruchFrage(sFrage) == 6;
 }
 
+// False when blocks came into the engine or went since sInhalt was made:
+// a question stays open while the engine takes blocks, and its count no
+// longer tells what would be dropped.
+bool bEngineHaeltNoch(const std::string& sInhalt)
+{
+    std::string sJetzt;
+    iBausteinDumpErstellen(sJetzt);
+    return sJetzt == sInhalt;
+}
+
 } // namespace
 
 bool THauptformular::bTeilDumpImEngine() const
@@ -102,7 +112,10 @@ bool THauptformular::DumpSchreiben(bool bNurWennAnders)
         std::string sInhalt;
         const int iAnzahl = iBausteinDumpErstellen(sInhalt);
         if (iAnzahl == iDUMP_LEER) return true;
-        return bOhneBausteineWeiter(PoolText(6947), iAnzahl < 0 ? -1 : static_cast<int>(WLDLadeStand(sInhalt).size()));
+        if (!bOhneBausteineWeiter(PoolText(6947), iAnzahl < 0 ? -1 : static_cast<int>(WLDLadeStand(sInhalt).size())))
+            return false;
+        // Asked again about what came in while the question was open.
+        return iAnzahl < 0 || bEngineHaeltNoch(sInhalt) || DumpSchreiben(bNurWennAnders);
     }
     const std::string sPfad = DumpPfad();
 
@@ -132,6 +145,9 @@ bool THauptformular::DumpSchreiben(bool bNurWennAnders)
         const int iImFile = iWLDBausteineZaehlen(sPfad);
         if (iImFile > 0) {
             const int iAntwort = iJaNeinAbbruchFrage(TeilDumpFrage(sPfad, iImFile, iAnzahl));
+            // The answer was about the blocks the question counted.
+            if ((iAntwort == 6 || iAntwort == 7) && bVorVerlust && !bEngineHaeltNoch(sInhalt))
+                return DumpSchreiben(bNurWennAnders);
             if (iAntwort != 6) {
                 StatusTextSetzen(iPanelMeldung, PoolTextAnzahl(6761, 6883, iImFile).c_str());
                 return iAntwort == 7;
@@ -145,7 +161,9 @@ bool THauptformular::DumpSchreiben(bool bNurWennAnders)
         const std::string sGrund = PoolTextFormat(bAngelegt ? 1323 : 1322, "%s", sPfad.c_str());
         // Blocks the file holds anyway are not lost: the box alone.
         const int iFehlend = bVorVerlust ? iFehlendeBausteine(sInhalt, sDatei) : 0;
-        if (iFehlend > 0) return bOhneBausteineWeiter(sGrund, iFehlend);
+        if (iFehlend > 0)
+            return bOhneBausteineWeiter(sGrund, iFehlend) &&
+                   (bEngineHaeltNoch(sInhalt) || DumpSchreiben(bNurWennAnders));
         InfoMeldung(sGrund);
         return true;
     }

@@ -21,6 +21,7 @@
 #include "PoolText.h"
 #include "Programm.h"
 #include "Thread_EA.h"
+#include "WLDDatei.h"
 #include "WinMeldung.h"
 #include "WinZeit.h"
 #include "harlenzutils40.h"
@@ -168,7 +169,10 @@ void THauptformular::FormClose(bool& bSchliessen)
         bSchliessDumpLaeuft = true;
         aMaske_RUN_EDITORExecute();
         bSchliessDumpLaeuft = false;
-        if (bEditorModus) dwSchliessZeitpunkt = Zeitstempel();
+        if (bEditorModus) {
+            iBausteinDumpErstellen(sSchliessStand);
+            dwSchliessZeitpunkt = Zeitstempel();
+        }
         bSchliessen = false;
         return;
     }
@@ -180,7 +184,11 @@ void THauptformular::FormClose(bool& bSchliessen)
     // The engine's blocks end with the program: those that came in since
     // the last dump go into it as before another panel, while the
     // communication that brings them still runs. Cancel keeps the window.
-    if (!bVerzoegertesSchliessen && !BausteineVorMaskenwechselSichern()) {
+    // After the switch's dump only blocks that came in since (while the
+    // save query was open) ask again.
+    std::string sJetzt;
+    if (bVerzoegertesSchliessen) iBausteinDumpErstellen(sJetzt);
+    if ((!bVerzoegertesSchliessen || sJetzt != sSchliessStand) && !BausteineVorMaskenwechselSichern()) {
         bSchliessen = false;
         return;
     }

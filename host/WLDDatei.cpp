@@ -212,7 +212,7 @@ bool bWLDDateiLaden(const std::string& sPfad, int& iAnzahl, TWLDLadung* pLadung)
     // A folder opens as well on Linux, and would read as an empty file.
     struct stat st;
     if (!f || ::fstat(::fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const uint32_t dwStart = timeGetTime();
+    uint32_t dwStart = timeGetTime();
     bool bZeitUm = false;
     std::string sZuLang;   // name of the block over 65535 bytes that ended the file
 
@@ -275,9 +275,16 @@ bool bWLDDateiLaden(const std::string& sPfad, int& iAnzahl, TWLDLadung* pLadung)
         return Ablehnen(PoolTextFormat(6762, "%s", sPfad.c_str()), true);
     }
 
-    if (ladung.bErsetzenErlaubt && !ladung.bErsetzenErlaubt()) {
-        ladung.bNichtErsetzt = true;
-        return false;
+    if (ladung.bErsetzenErlaubt) {
+        // The time the user takes to answer is no load time: counted, an
+        // answer after the limit would empty the engine and load nothing.
+        const uint32_t dwFrage = timeGetTime();
+        const bool bErlaubt = ladung.bErsetzenErlaubt();
+        dwStart += timeGetTime() - dwFrage;
+        if (!bErlaubt) {
+            ladung.bNichtErsetzt = true;
+            return false;
+        }
     }
     AlleBausteineLoeschen();
     int iGeschrieben = 0;

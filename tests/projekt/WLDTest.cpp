@@ -198,6 +198,17 @@ protected:
         if (pcDump) testhilfe::DateiSchreiben(pf / "Startup.wld", std::string(pcDump, uDumpLaenge));
         return (pf / (sName + ".maske_ini")).string();
     }
+    // Boxes answered from u.Antworten again, after a test's own answerer.
+    void AntwortenAusListe()
+    {
+        MeldungsAntworterSetzen([this](const TMeldung& m) {
+            u.Meldungen.push_back(m);
+            if (u.Antworten.empty()) return u.iStandardAntwort;
+            const int i = u.Antworten.front();
+            u.Antworten.pop_front();
+            return i;
+        });
+    }
     fs::path DumpIn(const char* pcProjekt) const { return u.pfProjekte / pcProjekt / "Startup.wld"; }
     void Oeffnen(const std::string& sPfad)
     {
@@ -336,6 +347,23 @@ TEST_F(WLDTest, LoadKeepsTheFileRulesAndReplacesTheEngineBlocks)
     EXPECT_EQ(g_uebergaben[2].uKopfwert, 0u);   // data block, though 0x7777 stands there
     EXPECT_EQ(Status(), PoolTextFormat(1252, "%d", 2));
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
+
+    // The question before the replace takes the user a minute: the time
+    // limit of the load counts without it, so the whole file is loaded.
+    Fuellen({Bild(D7ED_BST_OB, 1, 200)});
+    TWLDLadung ladung;
+    ladung.bErsetzenErlaubt = [] {
+        TestUhrVorstellen(60000);
+        return true;
+    };
+    TestUhrSetzen(1000);
+    const bool bGeladen = bWLDDateiLaden(Datei("gut.wld", sDatei), iAnzahl, &ladung);
+    TestUhrFreigeben();
+    EXPECT_TRUE(bGeladen);
+    EXPECT_FALSE(ladung.bVorzeitigBeendet);
+    EXPECT_EQ(iAnzahl, 2);
+    EXPECT_EQ(ImEngine(), (Bausteine{{{D7ED_BST_DB, 8}, b}, {{D7ED_BST_FB, 4}, a}}));
+    EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
 }
 
 TEST_F(WLDTest, OversizedImageAndTimeLimitKeepTheBlocksBefore)
@@ -423,6 +451,24 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
             EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6940, "%s%d", sGrund.c_str(), 2));
         }
     }
+    // A block that comes in while the question is open is asked about anew: the Yes was to two blocks, not three.
+    MeldungsAntworterSetzen([&](const TMeldung& m) {
+        u.Meldungen.push_back(m);
+        if (u.Meldungen.size() > 1) return IDCANCEL;
+        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 3, 100)));
+        return IDYES;
+    });
+    u.Meldungen.clear();
+    {
+        Dateigrenze grenze(4000);
+        Oeffnen(sB);
+    }
+    EXPECT_EQ(MaskeFile, sA);
+    EXPECT_EQ(ImEngine().size(), 3u);
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6940, "%s%d", sGrund.c_str(), 3));
+    AntwortenAusListe();
+    ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, 3, nullptr));
     // A close from RUN asks at its switch, and only there: No keeps RUN; Yes closes without them.
     const std::string sEins = Bild(D7ED_BST_FC, 1, 3000);
     Datei("Startup.wld", sEins);
@@ -586,6 +632,32 @@ TEST_F(WLDTest, EachProjectRunsAndDumpsOnlyTheBlocksThatCameInWhileItWasOpen)
     EXPECT_TRUE(bSchliessen);
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("A")), DumpVon(Satz({Bild(D7ED_BST_FC, 9, 120, 0x1234, 31), Bild(D7ED_BST_FC, 6, 70)})));
     EXPECT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+
+    // A close from RUN: its switch writes the dump; a block that comes in while the save query after it is open
+    // goes into the dump as well.
+    ASSERT_TRUE(pForm->bMaskeLesen(sC));
+    ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 4, 50)));
+    Bausteine c = ImEngine();
+    pForm->bEditorModus = false;
+    pForm->SetMaskeGeaendert(true);
+    MeldungsAntworterSetzen([&](const TMeldung& m) {
+        u.Meldungen.push_back(m);
+        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 5, 60)));
+        return IDNO;
+    });
+    pForm->FormClose(bSchliessen);
+    EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), DumpVon(c));
+    ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
+    u.Meldungen.clear();
+    TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
+    pForm->Timer1Timer();
+    TestUhrFreigeben();
+    AntwortenAusListe();
+    EXPECT_TRUE(MaskeFile.empty());
+    ASSERT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[0].sText, PoolText(1346));
+    c[{D7ED_BST_FC, 5}] = Bild(D7ED_BST_FC, 5, 60);
+    EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), DumpVon(c));
 }
 
 TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
@@ -626,6 +698,21 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     pForm->aMaske_RUN_EDITORExecute();
     pForm->FormClose(bSchliessen);
     EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
+    // A block that comes in while the close asks is no part of that No: the close asks again, counting it.
+    MeldungsAntworterSetzen([&](const TMeldung& m) {
+        u.Meldungen.push_back(m);
+        if (u.Meldungen.size() > 1) return IDCANCEL;
+        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 8, 100)));
+        return IDNO;
+    });
+    u.Meldungen.clear();
+    pForm->FormClose(bSchliessen);
+    EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
+    ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
+    EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6760, "%s%d%d", Dump().string().c_str(), 6, 4));
+    EXPECT_EQ(testhilfe::DateiLesen(Dump()), sVoll);
+    AntwortenAusListe();
+    ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, 8, nullptr));
     // Yes replaces it; from then on the dump asks nothing.
     u.Meldungen.clear();
     u.Antworten = {IDYES};

@@ -140,6 +140,11 @@ TEST(Ini, FolderOfTheBlockFileDialog)
     fs::remove(pfIni);
     testhilfe::DateiSchreiben(u.pfProgramm / "VELTRANO.INI", "[veltrano]\r\nwldinitialdir=C:\\WLD\\\r\n");
     EXPECT_EQ(pcIniWertLesen("WLDInitialDir", s), "C:\\WLD\\");
+    // What a run wrote beside the program does not reach the tests' copy of it.
+    testhilfe::DateiSchreiben(u.pfProgramm / "Veltrano-Clibboard.dat", "x");
+    const fs::path pfKopie = testhilfe::ProgrammordnerKopieren(u.pfProgramm);
+    EXPECT_TRUE(fs::exists(pfKopie / "__system") && !fs::exists(pfKopie / "VELTRANO.INI") &&
+                !fs::exists(pfKopie / "Veltrano-Clibboard.dat"));
 }
 
 TEST(Kommandozeile, PanelPathAndProjectFolderOfTheLine)

@@ -56,10 +56,13 @@ fs::path Programmordner()
     return pf;
 }
 
-fs::path ProgrammordnerKopieren()
+fs::path ProgrammordnerKopieren(const fs::path& pfQuelle)
 {
     fs::path pfZiel = NeuerOrdner("programm") / "Veltrano";
-    fs::copy(Programmordner(), pfZiel, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(pfQuelle.empty() ? Programmordner() : pfQuelle, pfZiel,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    for (const char* pc : {"Veltrano.ini", "VELTRANO.INI", "Veltrano-Clibboard.dat"})
+        fs::remove(pfZiel / pc);
     return pfZiel;
 }
 

@@ -11,9 +11,11 @@ namespace testhilfe {
 // A fresh, empty folder below the test run's own temporary folder.
 std::filesystem::path NeuerOrdner(const std::string& sName);
 
-// A fresh copy of the assembled program folder (programs, libraries, data
-// tree), so a test may write beside the program as the real one does.
-std::filesystem::path ProgrammordnerKopieren();
+// A fresh copy of the assembled program folder (pfQuelle, else the build's:
+// programs, libraries, data tree), so a test may write beside the program as
+// the real one does; without what a run of the program wrote beside itself,
+// so that trying the program before the tests changes none of them.
+std::filesystem::path ProgrammordnerKopieren(const std::filesystem::path& pfQuelle = {});
 
 // The assembled program folder of the build itself (read only for tests).
 std::filesystem::path Programmordner();

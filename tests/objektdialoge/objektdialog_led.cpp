@@ -219,7 +219,7 @@ TEST_F(LEDDialog, ZahlenAusserhalbIhresFeldesWerdenAbgelehntNichtUmgebrochen)
     }
     EXPECT_TRUE(Meldungen().empty());
 
-    // Read out of the fields' ranges: a change elsewhere is taken, untouched values stay; only what is typed is checked.
+    // Read out of range: a change elsewhere is taken, untouched values stay; only what is typed is checked.
     TMyObj* pDatei = ObjektAusZeile(
         "$Obj=3,$Op=E,$Adr=6000,$Bit=12,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=77,"
         "$HotKeyAktiv=1,$HotKey=196,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,"

@@ -256,8 +256,7 @@ TEST_F(EngineBausteine, SystemdatenbausteinWirdAlsDateiGeschrieben)
     EXPECT_EQ(BausteinSchreiben(sdb), D7ED_FEHLER_SDB_DATEI);
     EXPECT_TRUE(bImVerzeichnis(D7ED_BST_SDB, 2));
 
-    // Folder and path taken back: a block is held in the engine only, no
-    // file appears in the folder before, and the next hand-over writes none.
+    // Folder taken back: a block is held in the engine only, no file appears before nor at the next hand-over.
     const auto alt = testhilfe::NeuerOrdner("sdb_alt");
     const auto neu = testhilfe::NeuerOrdner("sdb_neu");
     ASSERT_TRUE(D7ED_PfadeUebergeben(alt.c_str(), "D7ED", (alt / "IPADR.DAT").c_str()));

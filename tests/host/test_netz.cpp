@@ -281,8 +281,7 @@ TEST_F(Netz, VoreinstellprogrammStartenUndSchliessmeldung)
     EXPECT_EQ(u.Meldungen.back().sText,
               "Dialog Simulator-Voreinstellung:\n" + pfProgramm.string() + "\nist nicht vorhanden!");
     EXPECT_EQ(ulInode(*pListenSocket(1)), ulVorher);
-    // A login without a session bus would never hear its end: a box says
-    // so, nothing is started and the sockets stay open.
+    // Without a session bus its end would go unheard: a box says so, nothing starts, the sockets stay open.
     fs::copy_file(NETZPLAN_ATTRAPPE, pfProgramm, fs::copy_options::overwrite_existing);
     ProzessStartsAufzeichnen(true);
     AufgezeichneteStartsLoeschen();

@@ -27,9 +27,7 @@ std::filesystem::path Textdatei(const std::string& sInhalt)
     return pf;
 }
 
-// Why another user could not run a program in a new folder below pfOrdner
-// ("" when it could): every folder on the way must let others in, and the
-// file system must allow running programs.
+// Why another user could not run a program in a new folder below pfOrdner ("" when it could).
 std::string GrundOhneFremdzugang(const std::filesystem::path& pfOrdner)
 {
     struct statvfs sv {};
@@ -155,21 +153,12 @@ TEST(TextpoolProzesse, JedeSitzungHatIhrenBlock)
 
     if (::geteuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv"))
         GTEST_SKIP() << "another user needs root and setpriv here; the second-user case is not run";
-    // "nobody" cannot be expected to enter the folders of this build (a
-    // clone in root's home is closed to others): it runs a copy of the
-    // helper beside copies of the libraries, which it finds through
-    // $ORIGIN, in a folder of its own below a temporary folder it reaches.
-    // "nobody" has no runtime folder either, so its block lies in its own
-    // folder below /tmp, beside the one of this user.
+    // "nobody" may not enter this build's folders (root's home): it runs copies of the helper and the libraries
+    // (found through $ORIGIN) in a folder of its own it reaches; without a runtime folder its block lies below /tmp.
     std::string sGrund;
     std::filesystem::path pfBasis;
-    for (const char* pc : {"/tmp", "/var/tmp"}) {
-        sGrund = GrundOhneFremdzugang(pc);
-        if (sGrund.empty()) {
-            pfBasis = pc;
-            break;
-        }
-    }
+    for (const char* pc : {"/tmp", "/var/tmp"})
+        if (pfBasis.empty() && (sGrund = GrundOhneFremdzugang(pc)).empty()) pfBasis = pc;
     if (pfBasis.empty())
         GTEST_SKIP() << "no folder here lets another user run the helper: " << sGrund;
     std::string sVorlage = (pfBasis / "veltrano-nobody-XXXXXX").string();

@@ -397,9 +397,8 @@ TEST(NetzplanStart, HilfeUndBildschirmfotos)
         Bildschirmfoto(d.get(), "netzplan_experte_" + sSprache + ".png");
         EXPECT_EQ(testhilfe::AbgeschnitteneBeschriftungen(d.get()), std::vector<std::string>{}) << sSprache;
     }
-    // The help page of the program's folder, in the viewer of the program
-    // folder two levels up, which speaks the program's language and names
-    // the program; the viewer reads the line back so.
+    // The help page of the program's folder, in the viewer two levels up, in the program's language and name;
+    // the viewer reads the line back so.
     cProgrammOrdner = "/opt/V/__system/Netzplanung/";
     wSprache = 2;
     const std::string sZeile = HilfeKommandozeile("Dialog_Software_SPS_einstellen_E.htm", 12, -3);

@@ -211,8 +211,7 @@ TEST_F(ObjektDialogOeffnen, NachArtMitDenTabellenDerRichtung)
 TEST_F(ObjektDialogOeffnen, TexteUndLEDWendenIhreEigenschaftenNachOKAn)
 {
     pForm->StatusTextSetzen(pForm->iPanelMeldung, "alt");
-    // A static text read narrower than its text: Cancel and OK without a
-    // change keep its width, OK after a change of the text widens it.
+    // A static text read narrower than its text: Cancel and OK untouched keep its width, a changed text widens it.
     TMyObj* pText = ObjektAusZeile(
         "$Obj=1,$ColorH=0,$ColorT=255,$x=5,$y=5,$w=4,$h=14,$Transparent=0,$MoveNr=-1,$MoveAktiv=0,"
         "$Text=Ein langer Text");
@@ -257,9 +256,8 @@ TEST_F(ObjektDialogOeffnen, TexteUndLEDWendenIhreEigenschaftenNachOKAn)
 
 namespace {
 
-// A panel as made on Windows: Windows-1252 texts, CR LF line ends, values
-// out of the dialogs' ranges, pictures by Windows paths in other letter
-// case, texts with characters a line edit could change, every object kind.
+// A Windows-made panel: Windows-1252, CR LF, out-of-range values, pictures by Windows paths in other case,
+// texts a line edit could change, every object kind.
 const std::string cWindowsObjekte =
     "$Obj=1,$ColorH=-2147483633,$ColorT=0,$x=5,$y=6,$w=4,$h=14,$Transparent=0,$MoveNr=-1,$MoveAktiv=0,"
     "$Text=F\xF6rderband \xC4nderung \x80 \x85 \xAD\r\n"
@@ -329,8 +327,7 @@ std::map<std::string, std::string> ZeilenFelder(const std::string& sZeile)
     return Felder;
 }
 
-// One field of an object dialog changed, as a user would: the text colour,
-// the push-button tick of an LED, the address display of an analog object.
+// One field changed as a user would: text colour, LED push-button tick, analog address display.
 void EinFeldAendern(QDialog& dlg)
 {
     auto Farbe = [](QPushButton* pKnopf) {
@@ -345,13 +342,9 @@ void EinFeldAendern(QDialog& dlg)
 
 } // namespace
 
-// Every object of the example and of panels made on Windows: its property
-// dialog opened and closed with OK untouched, then the panel saved, gives
-// the file that saving without the dialog gives, byte for byte; so does the
-// motion-profile dialog browsed through every row and closed with OK. A
-// field changed and cancelled writes nothing; a field changed with OK
-// changes that value alone (and the size that follows it). Under German and
-// international mnemonics alike.
+// Every object of the example and of Windows-made panels, under both mnemonics: OK untouched (and the motion-profile
+// dialog browsed and OK) saves byte for byte as without; a change cancelled writes nothing; a change with OK changes
+// that value alone (and the size following it).
 TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
 {
     for (int i = 0; i < 3; ++i) MessbereicheEingabe[i] = MessbereicheAusgabe[i] = Tabelle[i];
@@ -361,12 +354,11 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
     fs::create_directories(pfUtf8);
     projekttest::BmpSchreiben(pfWindows / "Lampe_An.bmp", 16, 14, 0xFF0000);
     projekttest::BmpSchreiben(pfWindows / "LAMPE_AUS.BMP", 16, 14, 0x0000FF);
-    // Each round starts from the files as made there.
+    // Each round starts from the files as made there; the second in UTF-8 with a byte order mark and an old Ctrl-Z.
     auto Schreiben = [&] {
         testhilfe::DateiSchreiben((pfWindows / "Windows.maske_ini").string(),
                                   "//Maskendatei von...\r\n[Einstellungen]\r\n$BausteineRestaurieren=0\r\n"
                                   "[Objekte]\r\n" + cWindowsObjekte + "//\r\n" + cWindowsProfile);
-        // The same in UTF-8 with a byte order mark and the Ctrl-Z of old tools.
         testhilfe::DateiSchreiben((pfUtf8 / "Utf8.maske_ini").string(),
                                   "\xEF\xBB\xBF[Objekte]\r\n" +
                                       QString::fromLatin1(cWindowsObjekte).toStdString() + "//\r\n" +
@@ -383,6 +375,16 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
                 s.erase(n + std::strlen(pcKey), s.find('\n', n + 1) - n - std::strlen(pcKey));
         return s;
     };
+    // The object's dialog, one field changed or not, closed with OK or Cancel; its result.
+    auto Dialog = [&](TMyObj* p, bool bAendern, bool bOk) {
+        DialogBeantworten([=](QDialog& dlg) {
+            auto* d = qobject_cast<TDlgObjektRahmen*>(&dlg);
+            ASSERT_NE(d, nullptr);
+            if (bAendern) EinFeldAendern(dlg);
+            (bOk ? d->bOk : d->bAbbruch)->click();
+        });
+        return pForm->ObjektEigenschaftenDialog(p, false);
+    };
     for (const auto& [ucText, ucSyntax] : {std::pair<unsigned char, unsigned char>{1, 1}, {2, 0}}) {
         SprachenSetzen(ucText, ucSyntax);
         Schreiben();
@@ -390,8 +392,7 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
             SCOPED_TRACE(pf.filename().string() + " syntax " + std::to_string(ucSyntax));
             MaskeFile = pf.string();
             ASSERT_TRUE(pForm->bMaskeLesen(pf.string()));
-            // As shown on the panel: a dynamic text carries the value it
-            // showed last.
+            // As shown on the panel: a dynamic text carries the value it showed last.
             for (int i = 0; i < pForm->iAnzahlObjekte; ++i) pForm->Objekte[i]->Zeichnen();
             const std::string sOhne = Gespeichert(pf);
             ASSERT_GT(pForm->iAnzahlObjekte, 10);
@@ -399,20 +400,10 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
             for (int i = 0; i < pForm->iAnzahlObjekte; ++i) {
                 TMyObj* p = pForm->Objekte[i];
                 const std::string sZeile = p->pcGetINIString();
-                DialogBeantworten([](QDialog& dlg) {
-                    auto* d = qobject_cast<TDlgObjektRahmen*>(&dlg);
-                    ASSERT_NE(d, nullptr);
-                    d->bOk->click();
-                });
-                EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 1) << sZeile;
+                EXPECT_EQ(Dialog(p, false, true), 1) << sZeile;
                 EXPECT_EQ(p->pcGetINIString(), sZeile);
                 EXPECT_EQ(Meldungen(), std::vector<std::string>{}) << sZeile;
-                // One field changed, then Cancel: nothing of it is written.
-                DialogBeantworten([](QDialog& dlg) {
-                    EinFeldAendern(dlg);
-                    qobject_cast<TDlgObjektRahmen*>(&dlg)->bAbbruch->click();
-                });
-                EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 2) << sZeile;
+                EXPECT_EQ(Dialog(p, true, false), 2) << sZeile;
                 EXPECT_EQ(p->pcGetINIString(), sZeile);
             }
             ModalAntworterSetzen([](QDialog& dlg) {
@@ -431,23 +422,16 @@ TEST_F(ObjektDialogOeffnen, OKOhneAenderungSchreibtDieMaskeByteGleich)
             const std::string sMit = Gespeichert(pf);
             EXPECT_EQ(sMit.size(), sOhne.size());
             std::istringstream a(sOhne), b(sMit);
-            for (std::string za, zb; std::getline(a, za) && std::getline(b, zb);)
-                EXPECT_EQ(zb, za);
-            // One field changed and OK: every other stored value stays, also
-            // one the dialog cannot show; the size may follow what the
-            // object shows.
+            for (std::string za, zb; std::getline(a, za) && std::getline(b, zb);) EXPECT_EQ(zb, za);
+            // One field changed and OK: every other stored value stays, also one the dialog cannot show.
             for (int i = 0; i < pForm->iAnzahlObjekte; ++i) {
                 TMyObj* p = pForm->Objekte[i];
                 const std::string sZeile = p->pcGetINIString();
-                DialogBeantworten([](QDialog& dlg) {
-                    EinFeldAendern(dlg);
-                    qobject_cast<TDlgObjektRahmen*>(&dlg)->bOk->click();
-                });
-                EXPECT_EQ(pForm->ObjektEigenschaftenDialog(p, false), 1) << sZeile;
+                EXPECT_EQ(Dialog(p, true, true), 1) << sZeile;
                 EXPECT_EQ(Meldungen(), std::vector<std::string>{}) << sZeile;
                 auto Vorher = ZeilenFelder(sZeile), Nachher = ZeilenFelder(p->pcGetINIString());
-                const char* pcGeaendert = p->Obj == Statische_Beschriftung ? "$ColorT"
-                                          : p->Obj == LED                  ? "$Taster"
+                const char* pcGeaendert = p->Obj == Statische_Beschriftung     ? "$ColorT"
+                                          : p->Obj == LED                     ? "$Taster"
                                           : p->Obj == Dynamische_Beschriftung ? "$ColorLo"
                                                                               : "$AdrAnzeigen";
                 EXPECT_NE(Nachher[pcGeaendert], Vorher[pcGeaendert]) << sZeile;

@@ -40,10 +40,7 @@ TEST_F(LEDGrafik, BildVonAussenWirdInDenProjektordnerKopiert)
     TMyObj* pObj = NeuesObjekt(LED);
     DialogBeantworten([&pfAussen](QDialog& dlg) {
         auto& d = dynamic_cast<TDlgLED&>(dlg);
-        // Before the background choice ever ran, the borrowed dialog starts
-        // where that one would: in the program folder's Pic/.
-        // It lists pictures of any letter case (a project from Windows
-        // holds "LAMPE.BMP"), named in the current language.
+        // Before any background choice it starts in Pic/ and lists pictures of any case (Windows' "LAMPE.BMP").
         QString sTitel, sStart, sFilter;
         DialogBeobachterSetzen([&](QDialog& w) {
             sTitel = w.windowTitle();

@@ -125,9 +125,7 @@ TEST_F(LEDDialog, BestehendesObjektBehaeltFarbenUndKlickUndAbbruchAendertNichts)
     EXPECT_EQ(pObj->Op, 'A');
 }
 
-// A key stored without its tick opens unticked and OK keeps it so (the
-// dialog ticked it on opening, and OK without a touch switched the key on);
-// a typed key ticks it.
+// A key stored without its tick opens unticked and OK keeps it so; a typed key ticks it.
 TEST_F(LEDDialog, HotkeyOhneAktivFlagWirdErstBeimTippenAktiv)
 {
     TMyObj* pObj = ObjektAusZeile(cBestehend);
@@ -221,9 +219,7 @@ TEST_F(LEDDialog, ZahlenAusserhalbIhresFeldesWerdenAbgelehntNichtUmgebrochen)
     }
     EXPECT_TRUE(Meldungen().empty());
 
-    // Read from a panel file out of the fields' ranges: a change elsewhere
-    // is taken and the untouched values stay (they refused OK before); only
-    // what is typed is checked.
+    // Read out of range: a change elsewhere is taken, untouched values stay; only what is typed is checked.
     TMyObj* pDatei = ObjektAusZeile(
         "$Obj=3,$Op=E,$Adr=6000,$Bit=12,$ColorHi=255,$ColorLo=0,$DBNR=0,$Clickable=1,$Variable=77,"
         "$HotKeyAktiv=1,$HotKey=196,$Grundstellung=0,$GrafikAbs=0,$GrafikAkt=0,$Grafik1=,$Grafik0=,"
@@ -353,14 +349,19 @@ TEST_F(LEDDialog, VariableTrueLoeschtKlickHotkeyUndAnzahl)
 
 TEST_F(LEDDialog, BeideMnemoniken)
 {
-    // International syntax: the lists show I and Q; an object stored with
-    // the German letter keeps it while the list is left as shown (OK
-    // stored the international one before), and takes the letter of the
-    // syntax when an entry is chosen.
+    // International syntax: the lists show I and Q; a stored German letter stays while the list is left as shown,
+    // and a chosen entry takes the syntax's letter.
     SprachenSetzen(2, 0);
     TMyObj* pObj = ObjektAusZeile(cBestehend);
     pObj->Variable = 0;
     pObj->Op = 'E';
+    // The operand after OK once these entries were chosen in turn.
+    const auto Waehlen = [&](std::initializer_list<int> aEintraege) {
+        TDlgLED dw(pForm, false, pObj);
+        for (const int i : aEintraege) dw.cbOperand->setCurrentIndex(i);
+        dw.bOkClick();
+        return pObj->Op;
+    };
     {
         TDlgLED d(pForm, false, pObj);
         EXPECT_EQ(d.cbOperand->itemText(0), "I");
@@ -370,27 +371,15 @@ TEST_F(LEDDialog, BeideMnemoniken)
         d.bOkClick();
     }
     EXPECT_EQ(pObj->Op, 'E');
-    {
-        TDlgLED d(pForm, false, pObj);
-        d.cbOperand->setCurrentIndex(1);
-        d.bOkClick();
-    }
-    EXPECT_EQ(pObj->Op, 'Q');
+    EXPECT_EQ(Waehlen({1}), 'Q');
     SprachenSetzen(1, 1);
     TDlgLED d(pForm, false, pObj);
     EXPECT_EQ(d.cbOperand->currentIndex(), 1);
     EXPECT_EQ(d.cbOperand->itemText(1), "A");
     d.bOkClick();
     EXPECT_EQ(pObj->Op, 'Q');
-    TDlgLED d2(pForm, false, pObj);
-    d2.cbOperand->setCurrentIndex(0);
-    d2.cbOperand->setCurrentIndex(1);
-    d2.bOkClick();
-    EXPECT_EQ(pObj->Op, 'Q') << "chosen back as shown";
-    TDlgLED d3(pForm, false, pObj);
-    d3.cbOperand->setCurrentIndex(0);
-    d3.bOkClick();
-    EXPECT_EQ(pObj->Op, 'E');
+    EXPECT_EQ(Waehlen({0, 1}), 'Q') << "chosen back as shown";
+    EXPECT_EQ(Waehlen({0}), 'E');
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

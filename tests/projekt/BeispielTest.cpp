@@ -196,8 +196,7 @@ TEST(Beispiel, TheNextBuildKeepsASavedProject)
     ASSERT_EQ(bauen(), 0);
     const fs::path pfMaske = pfZiel / "Projects" / "Beispiel" / "Beispiel.maske_ini";
     ASSERT_EQ(testhilfe::DateiLesen(pfMaske), testhilfe::DateiLesen(pfDaten / "Projects/Beispiel/Beispiel.maske_ini"));
-    // Pic/, where the picture dialogs start, offers every picture of the
-    // example (its background and its LED pictures).
+    // Pic/, where the picture dialogs start, offers every picture of the example (background and LEDs).
     std::vector<std::string> bilder;
     for (const fs::directory_entry& e : fs::directory_iterator(pfDaten / "Projects/Beispiel")) {
         const std::string sEndung = e.path().extension().string();

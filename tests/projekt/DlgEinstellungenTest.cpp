@@ -656,8 +656,13 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         return D7ED_BstRead(D7ED_BST_FC, static_cast<uint16_t>(uNr), p.data(), 100, &w, nullptr);
     };
     Oeffnen([&](TDlgEinstellungen& d) {
-        // Before any block file was chosen, the dialog starts in the
-        // project's folder, titled by the button's label.
+        // The file chosen in the block file dialog, loaded; the count shown after.
+        const auto Laden = [&](const std::string& sName) {
+            NaechsteDateiAntwort((pfOrdner / sName).string());
+            d.bWLDLadenClick();
+            return d.lCntBlockWriteInfo->text().toStdString();
+        };
+        // Before any block file was chosen, the dialog starts in the project's folder, titled by the button's label.
         QString sTitel, sStart;
         DialogBeobachterSetzen([&](QDialog& w) {
             sTitel = w.windowTitle();
@@ -669,9 +674,7 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         EXPECT_EQ(sTitel.toStdString(), FeldnameAusBeschriftung(d.lWLDLaden->text().toStdString()));
         EXPECT_FALSE(sTitel.isEmpty());
         // A wrong file: refused, the engine keeps its block.
-        NaechsteDateiAntwort((pfOrdner / "falsch.wld").string());
-        d.bWLDLadenClick();
-        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(1195));
+        EXPECT_EQ(Laden("falsch.wld"), PoolText(1195));
         EXPECT_TRUE(vorhanden(1));
         EXPECT_TRUE(d.bWLDGeladen);
         EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();   // refused before any question
@@ -679,53 +682,40 @@ TEST_F(DlgTest, BlockFileGroupLoadsThroughTheCheckingLoader)
         const std::string sZwei = (pfOrdner / "zwei.wld").string();
         u.Meldungen.clear();
         u.Antworten = {IDNO, IDYES};
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
-        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(1195));
+        EXPECT_EQ(Laden("zwei.wld"), PoolText(1195));
         EXPECT_TRUE(vorhanden(1));
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
+        const std::string sGeladen = Laden("zwei.wld");
         ASSERT_EQ(u.Meldungen.size(), 2u) << Meldungen();
         EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6946, "%s", sZwei.c_str()));
-        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
+        EXPECT_EQ(sGeladen, PoolTextFormat(1194, "%d", 2));
         u.Meldungen.clear();
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
+        Laden("zwei.wld");
         EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();   // the file itself holds them
         // Blocks the dump holds are replaced without a question; the count is of the others.
         pForm->StartupWldSchreiben();
         ASSERT_TRUE(D7ED_BstWrite(D7ED_BST_FC, 1, 50, 0, sAlt.data(), nullptr));
         u.Meldungen.clear();
         u.Antworten = {IDCANCEL};
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
+        Laden("zwei.wld");
         ASSERT_TRUE(D7ED_BstWrite(D7ED_BST_FC, 4, 60, 0, bild(4, 60).data(), nullptr));
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
+        Laden("zwei.wld");
         ASSERT_EQ(u.Meldungen.size(), 2u) << Meldungen();
         EXPECT_EQ(u.Meldungen[0].sText, PoolTextFormat(6946, "%s", sZwei.c_str()));
         EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6945, "%d%s", 2, sZwei.c_str()));
         EXPECT_TRUE(vorhanden(1));
         u.Antworten = {IDYES};
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
+        Laden("zwei.wld");
         EXPECT_FALSE(vorhanden(4));
         // Cancelled: nothing changes.
         d.bWLDLadenClick();
         EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
-        // A name typed without its extension finds the block file.
+        // A name typed without its extension finds the block file; one block in the singular.
         u.Meldungen.clear();
-        NaechsteDateiAntwort((pfOrdner / "zwei").string());
-        d.bWLDLadenClick();
-        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolTextFormat(1194, "%d", 2));
-        // One block in the singular.
-        NaechsteDateiAntwort((pfOrdner / "eins.wld").string());
-        d.bWLDLadenClick();
-        EXPECT_EQ(d.lCntBlockWriteInfo->text().toStdString(), PoolText(6950));
+        EXPECT_EQ(Laden("zwei"), PoolTextFormat(1194, "%d", 2));
+        EXPECT_EQ(Laden("eins.wld"), PoolText(6950));
         EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();
         u.Antworten = {IDYES};
-        NaechsteDateiAntwort(sZwei);
-        d.bWLDLadenClick();
+        Laden("zwei.wld");
         EXPECT_EQ(u.Meldungen.size(), 1u) << Meldungen();
         d.reject();
     });

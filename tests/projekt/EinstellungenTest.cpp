@@ -172,8 +172,7 @@ TEST(Kommandozeile, PanelPathAndProjectFolderOfTheLine)
     EXPECT_EQ(ProjektordnerAusKommandozeile("V /PRJ=/home/u/P"), "");
     EXPECT_EQ(ProjektordnerAusKommandozeile("V /PRJ=\"\""), "");
 
-    // The switches follow the program and the panel: a folder of either
-    // path, or the project folder's name, may begin with a switch's letters.
+    // The switches follow program and panel: a folder of either, or the project folder, may begin like a switch.
     auto schalter = [&](const std::string& sProgramm, const std::vector<std::string>& a) {
         return SchalterAusKommandozeile(KommandozeileZusammensetzen(sProgramm, a), sProgramm);
     };
@@ -211,9 +210,9 @@ struct ZeileTest : ::testing::Test {
         fs::last_write_time(pf, fs::file_time_type::clock::now() - std::chrono::minutes(2));
         return pf;
     }
-    bool Auswerten(const std::vector<std::string>& a)
+    bool Auswerten(const std::vector<std::string>& a, const std::string& sProgramm = "/opt/Veltrano/Veltrano")
     {
-        KommandozeileVorgeben("/opt/Veltrano/Veltrano", a);
+        KommandozeileVorgeben(sProgramm, a);
         bool b = false;
         KommandozeileAuswerten(b);
         return b;
@@ -225,8 +224,7 @@ struct ZeileTest : ::testing::Test {
 TEST_F(ZeileTest, PanelOpensWithSwitchesAfterIt)
 {
     pForm->resize(800, 600);
-    // A read-only start opens the panel without removing a file; any other
-    // open clears what killed writes left.
+    // A read-only start opens the panel without removing a file; any other open clears what killed writes left.
     const fs::path pfRest = Rest();
     EXPECT_TRUE(Auswerten({sMaske, "/READONLY"}));
     EXPECT_TRUE(bNurLesen);
@@ -243,16 +241,12 @@ TEST_F(ZeileTest, PanelOpensWithSwitchesAfterIt)
     EXPECT_FALSE(pForm->MainMenu1->isHidden());
     EXPECT_EQ(pForm->height(), 600);
 
-    // A panel in a folder named in capitals opens as named, switches only
-    // after it, also under a program folder so named.
+    // A panel in a folder named in capitals opens as named, switches only after it, also under such a program folder.
     pForm->aMaske_RUN_EDITORExecute();
     const fs::path pfRund = u.pfProjekte / "RUNDTISCH" / "RUNDTISCH.maske_ini";
     fs::create_directories(pfRund.parent_path());
     fs::copy_file(sMaske, pfRund);
-    KommandozeileVorgeben("/opt/READONLY/Veltrano", {pfRund.string(), "/PRJ=\"/srv/NOMENU\""});
-    bool bGeladen = false;
-    KommandozeileAuswerten(bGeladen);
-    EXPECT_TRUE(bGeladen);
+    EXPECT_TRUE(Auswerten({pfRund.string(), "/PRJ=\"/srv/NOMENU\""}, "/opt/READONLY/Veltrano"));
     EXPECT_EQ(MaskeFile, pfRund.string());
     EXPECT_TRUE(pForm->bEditorModus);
     EXPECT_FALSE(bNurLesen);
@@ -369,8 +363,7 @@ TEST(Registry, SettingsOutliveTheWindow)
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
     FensterWeg(pForm);
 
-    // Written whole: a write cut short at any point leaves the old set or
-    // the new one, and a value the program does not write stays.
+    // Written whole: a write cut short anywhere leaves the old set or the new; values the program never writes stay.
     Wert("SpracheInstall", "D");
     const std::string sDatei = RegSchluesselDatei(cRegistrySchluessel);
     const std::string sAlt = testhilfe::DateiLesen(sDatei);

@@ -130,8 +130,7 @@ TEST_F(AktionTest, PanelNamesWithAFolderInThemAreExplainedBeforeAskingAgain)
 {
     LED_(pForm, 1, 10);
     pForm->SetMaskeGeaendert(true);
-    // A leading dot hides the folder, and one shaped as a Save as's own
-    // copy in progress would be taken for its leftover.
+    // A leading dot hides the folder, and one shaped as a Save as's copy in progress would be taken for its leftover.
     EingabenVorgeben({"Linie/2", " a\\b ", ".", "..", "...", " .x ", ".Anlage.neu2024ab.maske_ini", "Gut"});
     pForm->aDatei_SpeichernExecute();
     const std::vector<std::string> Soll = {
@@ -332,16 +331,12 @@ TEST_F(AktionTest, NewClearsThePanelAndShowsTheDefaultPicture)
     EXPECT_EQ(pForm->Arbeitsflaeche->height(), pForm->Image300CPU->height() + 100);
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
 
-    // The engine forgot the folder before: a system data block that comes in
-    // is held, and no file appears anywhere until the first Save files it in
-    // the new project; later ones the engine files itself.
+    // The engine forgot the folder: a system data block that comes in is held, no file appears anywhere until the
+    // first Save files it in the new project; later ones the engine files itself.
     const auto Sdb = [](uint16_t wNr, int& iFehler) {
         std::string s(40, char(wNr));
-        s[0] = s[1] = 'p';
-        s[5] = D7ED_BST_SDB;
-        s[6] = 0;
-        s[8] = s[9] = s[10] = 0;
-        s[11] = 40;
+        s[0] = s[1] = 'p', s[5] = D7ED_BST_SDB, s[11] = 40;
+        s[6] = s[8] = s[9] = s[10] = 0;
         iFehler = -1;
         EXPECT_TRUE(D7ED_BstWrite(D7ED_BST_SDB, wNr, 40, 0, s.data(), &iFehler));
         return s;
@@ -605,15 +600,12 @@ TEST_F(AktionTest, SaveAndSaveAsFailuresAreReported)
     // (1326). A killed copy's hidden folder goes at the next Save as, once a minute old; it is known by its mark,
     // which the copy writes first. A folder of that shape without the mark (by hand, by an earlier build) stays.
     const auto Eintraege = [&] { return std::set<fs::path>(fs::directory_iterator(u.pfProjekte), {}); };
-    const auto Alt = [](const fs::path& pf) {
-        fs::last_write_time(pf, fs::file_time_type::clock::now() - std::chrono::minutes(2));
-    };
     const fs::path pfRest = u.pfProjekte / ".Neu2.neuQ3x9Zk", pfFremd = u.pfProjekte / ".Anlage.neu2024ab";
     testhilfe::DateiSchreiben(pfRest / "halb.bmp", "BM");
     testhilfe::DateiSchreiben(pfRest / pcMarke, "");
     testhilfe::DateiSchreiben(pfFremd / ".Anlage.neu2024ab.maske_ini", "[Objekte]\n");
-    Alt(pfRest);
-    Alt(pfFremd);
+    for (const fs::path& pf : {pfRest, pfFremd})
+        fs::last_write_time(pf, fs::file_time_type::clock::now() - std::chrono::minutes(2));
     auto erwartet = Eintraege();
     erwartet.erase(pfRest);
     g_iOhneMarke = 0;

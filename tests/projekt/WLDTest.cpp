@@ -209,6 +209,23 @@ protected:
             return i;
         });
     }
+    // The first box is answered iErste after block FC uNr came in meanwhile; any later one Cancel.
+    void BausteinKommtBeiDerFrage(unsigned uNr, int iErste)
+    {
+        u.Meldungen.clear();
+        MeldungsAntworterSetzen([this, uNr, iErste](const TMeldung& m) {
+            u.Meldungen.push_back(m);
+            if (u.Meldungen.size() > 1) return IDCANCEL;
+            EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, uNr, 100)));
+            return iErste;
+        });
+    }
+    // Back to answers from u.Antworten, without block FC uNr.
+    void BausteinWiederWeg(unsigned uNr)
+    {
+        AntwortenAusListe();
+        ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, static_cast<uint16_t>(uNr), nullptr));
+    }
     fs::path DumpIn(const char* pcProjekt) const { return u.pfProjekte / pcProjekt / "Startup.wld"; }
     void Oeffnen(const std::string& sPfad)
     {
@@ -348,14 +365,10 @@ TEST_F(WLDTest, LoadKeepsTheFileRulesAndReplacesTheEngineBlocks)
     EXPECT_EQ(Status(), PoolTextFormat(1252, "%d", 2));
     EXPECT_TRUE(u.Meldungen.empty()) << u.MeldungsTexte();
 
-    // The question before the replace takes the user a minute: the time
-    // limit of the load counts without it, so the whole file is loaded.
+    // The load's time limit counts without the minute the user takes over the replace question.
     Fuellen({Bild(D7ED_BST_OB, 1, 200)});
     TWLDLadung ladung;
-    ladung.bErsetzenErlaubt = [] {
-        TestUhrVorstellen(60000);
-        return true;
-    };
+    ladung.bErsetzenErlaubt = [] { TestUhrVorstellen(60000); return true; };
     TestUhrSetzen(1000);
     const bool bGeladen = bWLDDateiLaden(Datei("gut.wld", sDatei), iAnzahl, &ladung);
     TestUhrFreigeben();
@@ -431,8 +444,7 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
     for (const auto& e : fs::directory_iterator(pfOrdner))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 
-    // Before Open or New the failure asks, counting the blocks the file lacks: No and Cancel keep the panel and the
-    // engine, Yes goes on without them.
+    // Before Open or New the failure asks, counting the blocks the file lacks: No and Cancel keep all, Yes goes on.
     const Bausteine vorher = ImEngine();
     const std::string sA = MaskeFile, sB = Projekt("B", true);
     const std::string sGrund = PoolTextFormat(1323, "%s", Dump().string().c_str());
@@ -440,10 +452,7 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
         for (const bool bNeu : {false, true}) {
             u.Meldungen.clear();
             u.Antworten = {iAntwort};
-            {
-                Dateigrenze grenze(4000);
-                if (bNeu) pForm->aDatei_NeuExecute(); else Oeffnen(sB);
-            }
+            { Dateigrenze grenze(4000); if (bNeu) pForm->aDatei_NeuExecute(); else Oeffnen(sB); }
             EXPECT_EQ(MaskeFile, sA);
             EXPECT_EQ(ImEngine(), vorher);
             EXPECT_EQ(testhilfe::DateiLesen(Dump()), sAlt);
@@ -452,23 +461,13 @@ TEST_F(WLDTest, FailedDumpKeepsTheLastGoodOne)
         }
     }
     // A block that comes in while the question is open is asked about anew: the Yes was to two blocks, not three.
-    MeldungsAntworterSetzen([&](const TMeldung& m) {
-        u.Meldungen.push_back(m);
-        if (u.Meldungen.size() > 1) return IDCANCEL;
-        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 3, 100)));
-        return IDYES;
-    });
-    u.Meldungen.clear();
-    {
-        Dateigrenze grenze(4000);
-        Oeffnen(sB);
-    }
+    BausteinKommtBeiDerFrage(3, IDYES);
+    { Dateigrenze grenze(4000); Oeffnen(sB); }
     EXPECT_EQ(MaskeFile, sA);
     EXPECT_EQ(ImEngine().size(), 3u);
     ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
     EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6940, "%s%d", sGrund.c_str(), 3));
-    AntwortenAusListe();
-    ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, 3, nullptr));
+    BausteinWiederWeg(3);
     // A close from RUN asks at its switch, and only there: No keeps RUN; Yes closes without them.
     const std::string sEins = Bild(D7ED_BST_FC, 1, 3000);
     Datei("Startup.wld", sEins);
@@ -633,8 +632,7 @@ TEST_F(WLDTest, EachProjectRunsAndDumpsOnlyTheBlocksThatCameInWhileItWasOpen)
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("A")), DumpVon(Satz({Bild(D7ED_BST_FC, 9, 120, 0x1234, 31), Bild(D7ED_BST_FC, 6, 70)})));
     EXPECT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
 
-    // A close from RUN: its switch writes the dump; a block that comes in while the save query after it is open
-    // goes into the dump as well.
+    // A close from RUN: its switch dumps; a block that comes in during the save query after it goes in as well.
     ASSERT_TRUE(pForm->bMaskeLesen(sC));
     ASSERT_TRUE(Schreiben(Bild(D7ED_BST_FC, 4, 50)));
     Bausteine c = ImEngine();
@@ -647,11 +645,8 @@ TEST_F(WLDTest, EachProjectRunsAndDumpsOnlyTheBlocksThatCameInWhileItWasOpen)
     });
     pForm->FormClose(bSchliessen);
     EXPECT_EQ(testhilfe::DateiLesen(DumpIn("C")), DumpVon(c));
-    ASSERT_NE(pForm->dwSchliessZeitpunkt, 0u);
     u.Meldungen.clear();
-    TestUhrSetzen(pForm->dwSchliessZeitpunkt + 1000);
-    pForm->Timer1Timer();
-    TestUhrFreigeben();
+    VerschobenesSchliessen();
     AntwortenAusListe();
     EXPECT_TRUE(MaskeFile.empty());
     ASSERT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
@@ -699,20 +694,13 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     pForm->FormClose(bSchliessen);
     EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
     // A block that comes in while the close asks is no part of that No: the close asks again, counting it.
-    MeldungsAntworterSetzen([&](const TMeldung& m) {
-        u.Meldungen.push_back(m);
-        if (u.Meldungen.size() > 1) return IDCANCEL;
-        EXPECT_TRUE(Schreiben(Bild(D7ED_BST_FC, 8, 100)));
-        return IDNO;
-    });
-    u.Meldungen.clear();
+    BausteinKommtBeiDerFrage(8, IDNO);
     pForm->FormClose(bSchliessen);
     EXPECT_FALSE(pForm->bEditorModus || pForm->dwSchliessZeitpunkt);
     ASSERT_EQ(u.Meldungen.size(), 2u) << u.MeldungsTexte();
     EXPECT_EQ(u.Meldungen[1].sText, PoolTextFormat(6760, "%s%d%d", Dump().string().c_str(), 6, 4));
     EXPECT_EQ(testhilfe::DateiLesen(Dump()), sVoll);
-    AntwortenAusListe();
-    ASSERT_TRUE(D7ED_BstLoeschen(D7ED_BST_FC, 8, nullptr));
+    BausteinWiederWeg(8);
     // Yes replaces it; from then on the dump asks nothing.
     u.Meldungen.clear();
     u.Antworten = {IDYES};
@@ -763,8 +751,8 @@ TEST_F(WLDTest, ADumpCutShortAtOpenReplacesTheFileOnlyWhenTheUserSaysYes)
     u.Antworten = {IDNO}; ZuEditor();
     EXPECT_EQ(u.Meldungen.back().sText, PoolTextFormat(6881, "%s%d", Dump().string().c_str(), 2));
     // A block too long before any loadable one cuts the load too (none loaded), behind what the engine never takes.
-    const std::string a = Bild(D7ED_BST_FC, 1, 100);
-    for (const std::string& sLang : {ZuLang() + a, Bild(D7ED_BST_SFC, 20, 36) + ZuLang() + a, Bild(9, 3, 50) + ZuLang() + a}) {
+    for (const std::string& sVor : {std::string(), Bild(D7ED_BST_SFC, 20, 36), Bild(9, 3, 50)}) {
+        const std::string sLang = sVor + ZuLang() + Bild(D7ED_BST_FC, 1, 100);
         Datei("Startup.wld", sLang);
         u.Meldungen.clear();
         ASSERT_TRUE(pForm->bMaskeLesen(MaskeFile));
@@ -860,8 +848,7 @@ TEST_F(WLDTest, LongDirectoryIsDumpedWholeAndAFailedReadWritesNoDump)
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[1].sText,
               PoolTextFormat(6942, "%s", PoolTextFormat(6753, "%s", Dump().string().c_str()).c_str()));
-    uint16_t awLetzter[40];
-    uint16_t wLetzter = 0;
+    uint16_t awLetzter[40], wLetzter = 0;
     EXPECT_TRUE(D7ED_BstRead(D7ED_BST_FC, uViele, awLetzter, 40, &wLetzter, nullptr));
 
     // Deleting all blocks reaches the last of them too.
@@ -901,11 +888,9 @@ TEST_F(WLDTest, DumpIntoAReadOnlyFolderKeepsTheOldFile)
                     ? 0 : 2;
             // Before another panel it asks about the one block the file lacks: No stays, Yes goes on.
             u.Meldungen.clear();
-            u.Antworten = {IDNO};
-            Oeffnen(sB);
+            u.Antworten = {IDNO}; Oeffnen(sB);
             if (MaskeFile != sA || ImEngine().size() != 1) c = 2;
-            u.Antworten = {IDYES};
-            Oeffnen(sB);
+            u.Antworten = {IDYES}; Oeffnen(sB);
             if (MaskeFile != sB || !ImEngine().empty() || u.Meldungen.size() != 2 ||
                 u.Meldungen[0].sText != PoolTextFormat(6941, "%s", sGrund.c_str()))
                 c = 2;

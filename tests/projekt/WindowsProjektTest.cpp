@@ -305,9 +305,7 @@ TEST_F(WindowsProjekt, NamesInOldCodePagesAreFoundAndWrittenBackAsUtf8)
         EXPECT_EQ(pLed->pBild1->size(), QSize(12, 12));
         EXPECT_EQ(pLed->pBild0->size(), QSize(16, 16));
 
-        // The LED dialog shows the files it found by their readings (before,
-        // as U+FFFD), and OK without a change keeps the names the panel
-        // gives, which find the same files.
+        // The LED dialog shows the found files by their readings (not U+FFFD); OK untouched keeps the panel's names.
         {
             TDlgLED d(pForm, false, pLed);
             const std::string sLabel = d.lGrafik1File->text().toStdString();

@@ -1,6 +1,7 @@
 #include "DlgUserEinstellungenForm.h"
 
 #include "Allgemein.h"
+#include "Einstellungen.h"
 #include "Hilfe.h"
 #include "Meldungen.h"
 #include "PoolText.h"
@@ -69,6 +70,9 @@ TDlgUserEinstellungen::TDlgUserEinstellungen(QWidget* pBesitzer) : QDialog(pBesi
     bAbbruch->setObjectName("bAbbruch");
     bHilfe = new QPushButton(this);
     bHilfe->setObjectName("bHilfe");
+    // Enter is OK's wherever the focus stands: the folder button has it
+    // when the dialog opens, and a focused button would take Enter itself.
+    for (QPushButton* p : {bPrjPfadWaehlen, bAbbruch, bHilfe}) p->setAutoDefault(false);
 
     auto* pGruppe = new QGridLayout(GroupBox1);
     pGruppe->addWidget(Label1, 0, 0, 1, 2);
@@ -143,6 +147,11 @@ void TDlgUserEinstellungen::bOkClick()
         setResult(0);
         return;
     }
+    // Stored now, not only at a clean exit: a run that is killed or crashes
+    // later would lose the folder, and the next start would ask again. The
+    // copy of the examples below may take long.
+    LetzteMaskeLaden = cbLetzteMaskeLaden->isChecked();
+    RegistryEinstellungenSchreiben();
     if (cbBeispieleKopieren->isChecked() && iJaNeinAbbruchFrage(PoolText(1246)) == 6) {
         const std::string sQuelle = TextFormatieren("%sProjects/", "%s", cExeVerzeichnis.c_str());
         lStatusAnzeige->setText(Q(PoolText(1247)));
@@ -152,7 +161,6 @@ void TDlgUserEinstellungen::bOkClick()
         SanduhrAus();
         lStatusAnzeige->clear();
     }
-    LetzteMaskeLaden = cbLetzteMaskeLaden->isChecked();
     done(1);
 }
 

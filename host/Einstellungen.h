@@ -21,7 +21,7 @@ inline constexpr const char* cIniAbschnitt = "VELTRANO";
 void RegistryEinstellungenLesen();
 // Writes every registry value, all in one replace of the key's file (values
 // it does not write are kept). Called when the main window closes and on OK
-// of the PLC settings dialog.
+// of the PLC settings and of the user settings dialog.
 void RegistryEinstellungenSchreiben();
 
 // Writes one string value of the program's key (created when missing).

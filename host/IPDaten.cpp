@@ -213,9 +213,16 @@ void IPDatenLeeren()
     if (!D7ED_IstKommuIDKorrekt(KommuID))
         return;
     KommuBeenden(false);
-    int iFehler = 0;
-    if (!D7ED_IPDatenInRegistryAbspeichern("", 0, 0, 0, &iFehler) ||
-        !D7ED_IPDaten_2_InRegistryAbspeichern("", 0, 0, &iFehler)) {
+    // Both addresses in one replace, the waiting times as they are (their
+    // defaults when none are stored, as the sockets' set-up stores them): a
+    // kill leaves the previous panel's data whole or none of them, never
+    // its second address beside an emptied first.
+    uint16_t wNachStop = 0, wVorStart = 0;
+    D7ED_Port102TimeDaten_AusRegistryAuslesen(&wNachStop, &wVorStart, nullptr);
+    int iFehler = 0, iFehler2 = 0;
+    if (!D7ED_IPDatenAlleInRegistryAbspeichern("", 0, 0, 0, "", 0, 0, wNachStop, wVorStart, &iFehler,
+                                               &iFehler2)) {
+        if (iFehler == 0) iFehler = iFehler2;
         // The sockets stay closed rather than coming back on the old data.
         FehlerMeldung(TextFormatieren("Veltrano: Fehler beim Lesen der IP-Daten aus der "
                                       "INI-Datei bzw. beim Schreiben in Registry!\nErrorcode: %u",

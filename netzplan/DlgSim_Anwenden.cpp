@@ -216,41 +216,32 @@ bool TDialogSimVoreinstellung::ApplySettings(bool bNurPruefen, bool bWarnen)
     wPortIntern = w2;
     wPort3 = w3;
     wPort4 = w4;
-    int iFehler = 0;
-    if (!D7ED_IPDatenInRegistryAbspeichern(sIP1.c_str(), w1, w2, byUmleiten, &iFehler)) {
-        ShowError(Formatiert(Sprachtext("TCP/IP Einstellungen: Fehler beim Speichern der Daten in der "
-                                        "Registry.\nError %i",
-                                        "TCP/IP settings: Error while saving the data into the "
-                                        "registry.\nError %i"),
-                             iFehler));
+    // Both addresses and the waiting times in one replace of the engine's
+    // storage: a kill or a full disk leaves the presets of before or these,
+    // never the first address of one OK with the second of another. The
+    // box names the set whose check failed, as one call per set did.
+    int iFehler = 0, iFehler2 = 0;
+    if (!D7ED_IPDatenAlleInRegistryAbspeichern(sIP1.c_str(), w1, w2, byUmleiten, sIP2.c_str(), w3, w4,
+                                               uint16_t(qNachStop), uint16_t(qVorStart), &iFehler, &iFehler2)) {
+        if (iFehler != 0 || iFehler2 == 0)
+            ShowError(Formatiert(Sprachtext("TCP/IP Einstellungen: Fehler beim Speichern der Daten in der "
+                                            "Registry.\nError %i",
+                                            "TCP/IP settings: Error while saving the data into the "
+                                            "registry.\nError %i"),
+                                 iFehler));
+        else
+            ShowError(Formatiert(Sprachtext("TCP/IP Einstellungen 2: Fehler beim Speichern der Daten in "
+                                            "der Registry.\nError %i",
+                                            "TCP/IP settings 2: Error while saving the data into the "
+                                            "registry.\nError %i"),
+                                 iFehler2));
         return false;
     }
-    if (!D7ED_IPDaten_2_InRegistryAbspeichern(sIP2.c_str(), w3, w4, &iFehler)) {
-        ShowError(Formatiert(Sprachtext("TCP/IP Einstellungen 2: Fehler beim Speichern der Daten in "
-                                        "der Registry.\nError %i",
-                                        "TCP/IP settings 2: Error while saving the data into the "
-                                        "registry.\nError %i"),
-                             iFehler));
-        return false;
-    }
-    // The adapter's key is made by the first save of the IP data above, so
-    // a fresh account's first OK keeps the adapter the user chose there.
+    // The adapter's key is made by the save of the IP data above, so a
+    // fresh account's first OK keeps the adapter the user chose there.
     const MPI_DLL_NETZWERK_ADAPTER_STRUCT* pAdapter = pAdapterDesEintrags(NetAdapterComboBox->currentIndex());
     if (bAdapterGewaehlt && pAdapter)
         WriteAdapterSetting(pAdapter->Name);
-    int iFehler2 = 0;
-    if (!D7ED_Port102TimeDaten_InRegistryAbspeichern(uint16_t(qNachStop), uint16_t(qVorStart), &iFehler2)) {
-        // The IP data are stored already: say which part is missing, and
-        // stay open so that OK can store the waiting times again.
-        ShowError(Formatiert(Sprachtext("TCP/IP Einstellungen: Die IP-Daten wurden gespeichert, die "
-                                        "Wartezeiten für Port 102 aber nicht (Fehler beim Speichern in "
-                                        "der Registry).\nError %i",
-                                        "TCP/IP settings: The IP data were saved, but the waiting times "
-                                        "for port 102 were not (error while saving into the "
-                                        "registry).\nError %i"),
-                             iFehler2));
-        return false;
-    }
 
     if (!bNeuEinstellenNoetig(w1, w2, w3, w4, byUmleiten))
         return true;

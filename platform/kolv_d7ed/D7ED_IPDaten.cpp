@@ -275,6 +275,40 @@ bool D7ED_IPDaten_2_InRegistryAbspeichern(const char* pcIP, uint16_t wPort3, uin
     return bRegistrySchreiben(AlsTexte(d), {3, 4, 5}, piFehler);
 }
 
+bool D7ED_IPDatenAlleInRegistryAbspeichern(const char* pcIP, uint16_t wPortS7, uint16_t wPortIntern,
+                                           unsigned char byUmleiten, const char* pcIP2, uint16_t wPort3,
+                                           uint16_t wPort4, uint16_t wNachStop, uint16_t wVorStart,
+                                           int* piFehler, int* piFehler2)
+{
+    // Each set's code goes where its own call would put it; a refused
+    // address stores nothing of either set.
+    Fehler(piFehler, D7ED_FEHLER_KEINER);
+    Fehler(piFehler2, D7ED_FEHLER_KEINER);
+    TIPDaten d;
+    if (!bIPArgumentLesen(pcIP, d.sIP1, piFehler) || !bIPArgumentLesen(pcIP2, d.sIP2, piFehler2))
+        return false;
+    d.wPortS7 = wPortS7;
+    d.wPortIntern = wPortIntern;
+    d.byUmleiten = byUmleiten ? 1 : 0;
+    d.wPort3 = wPort3;
+    d.wPort4 = wPort4;
+    const auto a = AlsTexte(d);
+    std::vector<std::pair<std::string, std::string>> werte;
+    for (size_t i = 0; i < ANZAHL_POSTEN; ++i)
+        werte.emplace_back(g_aPosten[i].pcRegistry, a[i]);
+    werte.emplace_back(REG_NACH_STOP, std::to_string(wNachStop));
+    werte.emplace_back(REG_VOR_START, std::to_string(wVorStart));
+    // All nine in one replace: a kill leaves the presets before the call
+    // or after it, never the first address of one and the second of another.
+    if (!bRegWerteSchreiben(REG, werte)) {
+        Fehler(piFehler, D7ED_FEHLER_REGISTRY);
+        Fehler(piFehler2, D7ED_FEHLER_REGISTRY);
+        return false;
+    }
+    bRegSchluesselAnlegen(ADAPTER_SCHLUESSEL);
+    return true;
+}
+
 bool D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(uint32_t dwKommuID, int* piFehler)
 {
     if (!bKommuPruefen(dwKommuID, false, piFehler))

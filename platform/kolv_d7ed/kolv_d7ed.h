@@ -394,6 +394,23 @@ D7ED_EXPORT bool D7ED_IPDatenInRegistryAbspeichern(const char* pcIP, uint16_t wP
 /* Registry storage, second set. */
 D7ED_EXPORT bool D7ED_IPDaten_2_InRegistryAbspeichern(const char* pcIP, uint16_t wPort3,
                                                       uint16_t wPort4, int* piFehler);
+/* Registry storage, both sets and the port-102 waiting times (as by
+ * D7ED_Port102TimeDaten_InRegistryAbspeichern) in one replace of the
+ * storage: a failure or a kill leaves all nine values as they were before
+ * the call, never some of the new ones. The checks are those of the two
+ * calls above, first address first: *piFehler receives what
+ * D7ED_IPDatenInRegistryAbspeichern would give for the first set,
+ * *piFehler2 what D7ED_IPDaten_2_InRegistryAbspeichern would give for the
+ * second (0 when its check was not reached or passed). A refused address
+ * stores nothing. A storage that cannot be written gives REGISTRY in both.
+ * Makes the presets program's adapter key as the first set's call does. */
+D7ED_EXPORT bool D7ED_IPDatenAlleInRegistryAbspeichern(const char* pcIP, uint16_t wPortS7,
+                                                       uint16_t wPortIntern,
+                                                       unsigned char byUmleiten,
+                                                       const char* pcIP2, uint16_t wPort3,
+                                                       uint16_t wPort4, uint16_t wNachStop,
+                                                       uint16_t wVorStart, int* piFehler,
+                                                       int* piFehler2);
 /* IP data file -> registry storage (needs the identifier). Each of the
  * seven keys of section "D7ED_DATEN" takes the file's value when it is valid
  * (judged as by D7ED_IPDateiWertGueltig; an empty port counts as not given),

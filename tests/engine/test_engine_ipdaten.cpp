@@ -130,6 +130,52 @@ TEST_F(EngineIPDaten, PresetsAusDerRegistryWerdenUebernommen)
     EXPECT_EQ(iFehler, D7ED_FEHLER_NULLZEIGER);
     ASSERT_TRUE(D7ED_IPDatenAusRegistryEinstellen(ID, &iFehler));
     EXPECT_EQ(Laufend().sIP1, "10.0.0.1");
+
+    // Both sets and the waiting times at once: each set's check reports in
+    // its own code, and a refused address stores nothing of either set.
+    const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
+    const auto Alle = [&](const char* pc1, const char* pc2, uint16_t wBasis, int& iF1, int& iF2) {
+        iF1 = iF2 = -1;
+        return D7ED_IPDatenAlleInRegistryAbspeichern(pc1, wBasis, wBasis + 1, 1, pc2, wBasis + 2, wBasis + 3,
+                                                     wBasis + 4, wBasis + 5, &iF1, &iF2);
+    };
+    int iFehler2 = -1;
+    ASSERT_TRUE(Alle("10.0.0.2", " 10.0.0.3 ", 1000, iFehler, iFehler2));
+    EXPECT_EQ(iFehler + iFehler2, 0);
+    const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
+    struct Abgelehnt {
+        const char *pc1, *pc2;
+        int iF1, iF2;
+    };
+    for (const Abgelehnt& f : {Abgelehnt{"10.0.0", "10.0.0.5", D7ED_FEHLER_IP_ADRESSE, 0},
+                               Abgelehnt{nullptr, "x", D7ED_FEHLER_NULLZEIGER, 0},
+                               Abgelehnt{"10.0.0.4", "300.1.1.1", 0, D7ED_FEHLER_IP_ADRESSE},
+                               Abgelehnt{"", nullptr, 0, D7ED_FEHLER_NULLZEIGER}}) {
+        EXPECT_FALSE(Alle(f.pc1, f.pc2, 2000, iFehler, iFehler2));
+        EXPECT_EQ(iFehler, f.iF1) << (f.pc1 ? f.pc1 : "null");
+        EXPECT_EQ(iFehler2, f.iF2) << (f.pc2 ? f.pc2 : "null");
+        EXPECT_EQ(testhilfe::DateiLesen(sSpeicher), sAlt);
+    }
+    ASSERT_TRUE(D7ED_IPDatenAusRegistryEinstellen(ID, &iFehler));
+    const TLaufend a = Laufend();
+    EXPECT_EQ(a.sIP1 + "/" + std::to_string(a.w1) + "/" + std::to_string(a.w2) + " " + a.sIP2 + "/" +
+                  std::to_string(a.w3) + "/" + std::to_string(a.w4) + " " + std::to_string(a.byUmleiten),
+              "10.0.0.2/1000/1001 10.0.0.3/1002/1003 1");
+    uint16_t wNach = 0, wVor = 0;
+    ASSERT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(&wNach, &wVor, nullptr));
+    EXPECT_EQ(wNach * 10000 + wVor, 1004 * 10000 + 1005);
+    // A write cut short at any point leaves all nine as before or all new.
+    ASSERT_TRUE(Alle("", "0.0.0.0", 3000, iFehler, iFehler2));
+    const std::string sNeu = testhilfe::DateiLesen(sSpeicher);
+    for (int i = 0; i < 3; ++i) {
+        testhilfe::DateiSchreiben(sSpeicher, sAlt);
+        RegTestErsetzungenBegrenzen(i);
+        const bool bOk = Alle("", "0.0.0.0", 3000, iFehler, iFehler2);
+        RegTestErsetzungenBegrenzen(-1);
+        EXPECT_EQ(testhilfe::DateiLesen(sSpeicher), bOk ? sNeu : sAlt) << i;
+        EXPECT_EQ(iFehler, bOk ? 0 : D7ED_FEHLER_REGISTRY) << i;
+        EXPECT_EQ(iFehler2, iFehler) << i;
+    }
 }
 
 // Each project's file alone decides its seven keys: what it lacks or names

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,14 @@ std::string Pfad(const TDlgUserEinstellungen& d)
 std::string Mit(const fs::path& pf)
 {
     return pf.string() + "/";
+}
+
+// A value of the program's registry key, "<none>" when not stored.
+std::string Gespeichert(const char* pcName)
+{
+    std::string s = "<none>";
+    bRegWertLesen(cRegistrySchluessel, pcName, s);
+    return s;
 }
 
 } // namespace
@@ -108,6 +117,8 @@ TEST_F(UserEinstellungen, OhneVorschlagWirdOkVerweigert)
     EXPECT_EQ(Meldungen(), std::vector<std::string>{PoolText(1245)});
 }
 
+// OK stores what it takes at once, not only at a clean exit; a refused OK
+// stores nothing.
 TEST_F(UserEinstellungen, NichtAnlegbarerOrdnerLeertUserDirBisGueltigerKommt)
 {
     const fs::path pfBasis = testhilfe::NeuerOrdner("basis");
@@ -121,6 +132,7 @@ TEST_F(UserEinstellungen, NichtAnlegbarerOrdnerLeertUserDirBisGueltigerKommt)
     EXPECT_TRUE(UserDir.empty());
     EXPECT_FALSE(fs::exists(pfBasis / "fehlt"));
     EXPECT_TRUE(LetzteMaskeLaden);   // nothing else happened
+    EXPECT_FALSE(bRegSchluesselVorhanden(cRegistrySchluessel));
     EXPECT_EQ(Meldungen().size(), 1u);
 
     // A browsed folder is accepted, created (one level) and taken.
@@ -132,6 +144,7 @@ TEST_F(UserEinstellungen, NichtAnlegbarerOrdnerLeertUserDirBisGueltigerKommt)
     EXPECT_EQ(UserDir, Mit(pfBasis / "Veltrano-Prj"));
     EXPECT_TRUE(fs::is_directory(pfBasis / "Veltrano-Prj"));
     EXPECT_FALSE(LetzteMaskeLaden);
+    EXPECT_EQ(Gespeichert("UserDir") + "|" + Gespeichert("LetzteMaskeLaden"), UserDir + "|0");
     EXPECT_TRUE(Meldungen().empty());
 }
 
@@ -208,9 +221,15 @@ TEST_F(UserEinstellungen, BeispieleWerdenNachJaKopiert)
         EXPECT_EQ(Meldungen(), std::vector<std::string>{PoolText(1246)});
     }
     TDlgUserEinstellungen d(nullptr);
-    iAntwort = 6;   // Yes
+    // The folder is stored before the copy, which may take long.
+    std::string sBeiFrage;
+    MeldungsAntworterSetzen([&](const TMeldung&) {
+        sBeiFrage = Gespeichert("UserDir");
+        return 6;   // Yes
+    });
     d.bOkClick();
     EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(sBeiFrage, Mit(pfPrj));
     EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Ampel" / "Ampel.maske_ini"), "[Maske]\n");
     EXPECT_EQ(testhilfe::DateiLesen(pfZiel / "Ampel" / "Bilder" / "rot.bmp"), "BM");
     EXPECT_TRUE(d.lStatusAnzeige->text().isEmpty());
@@ -232,6 +251,28 @@ TEST_F(UserEinstellungen, AbbruchAendertNichtsUndHilfeZeigtSeite)
     EXPECT_EQ(d.result(), 2);
     EXPECT_EQ(UserDir, "/tmp/irgendwo/");
     EXPECT_TRUE(LetzteMaskeLaden);
+    EXPECT_FALSE(bRegSchluesselVorhanden(cRegistrySchluessel));
+
+    // Enter is OK's whatever button has the focus (the folder button has it
+    // at the opening): it neither browses, nor cancels, nor shows help.
+    UserDir = Mit(testhilfe::NeuerOrdner("enter"));
+    int iOrdnerwahlen = 0;
+    DialogBeobachterSetzen([&](QDialog&) { ++iOrdnerwahlen; });
+    AufgezeichneteStartsLoeschen();
+    TDlgUserEinstellungen d2(nullptr);
+    d2.cbBeispieleKopieren->setChecked(false);
+    for (QPushButton* p : d2.findChildren<QPushButton*>()) {
+        d2.show();
+        d2.setResult(-1);
+        p->setFocus();
+        QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(p, &eingabe);
+        EXPECT_EQ(d2.result(), 1) << p->objectName().toStdString();
+    }
+    DialogBeobachterSetzen({});
+    EXPECT_EQ(iOrdnerwahlen, 0);
+    EXPECT_TRUE(AufgezeichneteStarts().empty());
+    EXPECT_TRUE(Meldungen().empty());
 }
 
 TEST_F(UserEinstellungen, MenueaktionOeffnetDenDialog)

@@ -598,6 +598,32 @@ TEST(NetzplanDialog, UebernahmeNurWennNoetig)
     uint16_t wNach = 0, wVor = 0;
     EXPECT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(&wNach, &wVor, nullptr));
     EXPECT_EQ(wNach, 4000);
+
+    // The first address's set, the second's and the waiting times go into
+    // the storage at once: a save cut short at any write leaves the presets
+    // of before or the new ones, and says so in the first set's box.
+    const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
+    const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
+    d->PGZugriffAufEingaengeAufPeripherieUmleitenCheckBox->toggle();
+    Eingeben(d.get(), "WaitRestartEdit", "3000");
+    std::string sNeu;
+    for (int i = -1; i < 3; ++i) {
+        testhilfe::DateiSchreiben(sSpeicher, sAlt);
+        u.Meldungen.clear();
+        RegTestErsetzungenBegrenzen(i);
+        const bool bOk = d->ApplySettings(false, false);
+        RegTestErsetzungenBegrenzen(-1);
+        if (i < 0)
+            sNeu = testhilfe::DateiLesen(sSpeicher);
+        EXPECT_EQ(testhilfe::DateiLesen(sSpeicher), bOk ? sNeu : sAlt) << i;
+        EXPECT_EQ(u.MeldungsTexte(),
+                  bOk ? std::vector<std::string>{}
+                      : std::vector<std::string>{"TCP/IP Einstellungen: Fehler beim Speichern der Daten in der "
+                                                 "Registry.\nError 41"})
+            << i;
+    }
+    ASSERT_NE(sNeu, sAlt);
+    EXPECT_NE(sNeu.find("PORT102_WARTEN_VOR_START=3000"), std::string::npos) << sNeu;
 }
 
 TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)

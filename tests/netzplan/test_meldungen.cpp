@@ -1,6 +1,6 @@
 // Boxes of the presets program that must name the real cause: a port below
-// the system's first unprivileged port refused for want of the right, and a save of the port-102 waiting
-// times that failed after the IP data were stored.
+// the system's first unprivileged port refused for want of the right, and a save of the IP data with the
+// port-102 waiting times that failed.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -103,9 +103,10 @@ TEST(NetzplanMeldungen, PortUnterDemErstenFreienOhneRecht)
     EXPECT_EQ(PortRechtUrsache(102), "") << "bound: no cause to name";
 }
 
-// The IP data are stored, the waiting times are not (the registry file may
-// not grow by their two lines): the user is told so and the dialog stays
-// open, rather than closing as if all was stored.
+// The waiting times cannot be stored (the registry file may not grow by
+// their two lines): nothing of the new presets is stored, as they go in one
+// write with the IP data; the user is told so and the dialog stays open,
+// rather than closing as if all was stored.
 TEST(NetzplanMeldungen, WartezeitenNichtGespeichert)
 {
     Umgebung u;
@@ -117,11 +118,13 @@ TEST(NetzplanMeldungen, WartezeitenNichtGespeichert)
     ASSERT_TRUE(bRegWertLoeschen(D7ED_REGISTRY_SCHLUESSEL, "PORT102_WARTEN_VOR_START"));
     struct stat st {};
     ASSERT_EQ(::stat(sDatei.c_str(), &st), 0);
+    const std::string sVorher = testhilfe::DateiLesen(sDatei);
     u.Meldungen.clear();
     QSignalSpy beendet(d.get(), &TDialogSimVoreinstellung::Beendet);
+    d->PGZugriffAufEingaengeAufPeripherieUmleitenCheckBox->setChecked(true);
 
-    // Rewriting the same IP data keeps the file's size; the waiting times
-    // would make it longer, and the write fails (EFBIG, even for root).
+    // The IP data alone would keep the file's size; the waiting times make
+    // it longer, and the write fails (EFBIG, even for root).
     rlimit alt {};
     ::getrlimit(RLIMIT_FSIZE, &alt);
     const rlimit grenze{rlim_t(st.st_size), alt.rlim_max};
@@ -131,14 +134,12 @@ TEST(NetzplanMeldungen, WartezeitenNichtGespeichert)
     ::setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, vorherSignal);
 
-    std::string s;
-    EXPECT_TRUE(bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, "PORT_S7", s));
-    EXPECT_EQ(s, std::to_string(wPort)) << "the IP data were stored";
+    EXPECT_EQ(testhilfe::DateiLesen(sDatei), sVorher) << "nothing of the new presets was stored";
     EXPECT_FALSE(D7ED_SindPort102TimeDatenInRegistryVorhanden());
     ASSERT_FALSE(u.Meldungen.empty()) << testing::PrintToString(u.MeldungsTexte());
     const TMeldung& m = u.Meldungen.back();
     EXPECT_EQ(m.uTyp & 0xF0, MB_ICONERROR) << m.sText;
-    EXPECT_TRUE(bEnthaelt(m.sText, "IP data") && bEnthaelt(m.sText, "waiting times")) << m.sText;
+    EXPECT_EQ(m.sText, "TCP/IP settings: Error while saving the data into the registry.\nError 41");
     EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
     EXPECT_EQ(beendet.count(), 0);
 }

@@ -30,6 +30,7 @@
 #include "WLDDatei.h"
 #include "WinDialoge.h"
 #include "WinIni.h"
+#include "WinRegistry.h"
 #include "kolv_d7ed.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +176,27 @@ TEST_F(DateienTest, FirstSaveAfterOpenAndNewWritesTheIpDataIntoTheNewFolder)
     uint16_t w1 = 1, w2 = 1;
     D7ED_GetEingestellteIPDaten(acIP, &w1, &w2);
     EXPECT_EQ(std::string(acIP) + std::to_string(w1 + w2), "0");
+    // New empties both addresses at once: cut short at any write, the
+    // storage holds the panel before's data whole or the emptied ones,
+    // never its second address beside an emptied first; a failed write is
+    // told once.
+    const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
+    ASSERT_TRUE(D7ED_IPDatenInRegistryAbspeichern("10.7.7.7", 0, 0, 1, &iFehler));
+    ASSERT_TRUE(D7ED_IPDaten_2_InRegistryAbspeichern("10.6.6.6", 0, 0, &iFehler));
+    const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
+    std::string sLeer;
+    u.Meldungen.clear();
+    for (int i = -1; i < 2; ++i) {
+        testhilfe::DateiSchreiben(sSpeicher, sAlt);
+        RegTestErsetzungenBegrenzen(i);
+        IPDatenLeeren();
+        RegTestErsetzungenBegrenzen(-1);
+        const std::string s = testhilfe::DateiLesen(sSpeicher);
+        if (i < 0) sLeer = s;
+        EXPECT_TRUE(s == sAlt || s == sLeer) << i << ":\n" << s;
+    }
+    EXPECT_EQ(sLeer.find("10."), std::string::npos) << sLeer;
+    EXPECT_EQ(u.Meldungen.size(), 1u) << u.MeldungsTexte();
     ASSERT_TRUE(D7ED_IPDatenInRegistryAbspeichern("10.8.8.8", 0, 0, 0, &iFehler));
     u.Meldungen.clear();
     const std::string sB = ErstesSpeichern("B");

@@ -110,10 +110,6 @@ TDlgEinstellungen::TDlgEinstellungen(QWidget* pBesitzer) : QDialog(pBesitzer)
     pHaupt->addLayout(pMitte, 1);
 
     SeiteEinstellungenBauen();
-    // Enter is OK's wherever the focus stands: a focused button would take
-    // it itself and load a block file or start the presets program.
-    for (QPushButton* p : findChildren<QPushButton*>())
-        if (p != bOk) p->setAutoDefault(false);
 
     // The diagnosis and technical data pages.
     sg = new QTableWidget(tsDiagnose);

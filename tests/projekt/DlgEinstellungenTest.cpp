@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -815,32 +814,6 @@ TEST_F(DlgTest, NetworkGroupSummaryAddressesAndPresetsButton)
     EXPECT_EQ(starts[0].rfind("\"" + pfNetzplan.string() + "\"", 0), 0u) << starts[0];
     // An address no entry holds stays as it was, rather than becoming empty.
     EXPECT_EQ(IP_ADR, "10.11.12.13");
-    EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();
-
-    // Enter is OK's whatever button has the focus: none of the others
-    // starts the presets program, loads a block file, sets or opens a type
-    // file or shows help on it.
-    ProzessStartsAufzeichnen(true);
-    AufgezeichneteStartsLoeschen();
-    int iDateiwahlen = 0;
-    DialogBeobachterSetzen([&](QDialog&) { ++iDateiwahlen; });
-    const int iStarts = pForm->iVoreinstellStarts;
-    for (const char* pcKnopf : {"bTCPIPConfigExtern", "bWLDLaden", "bSelTypEinstellen", "bTypBearbeiten", "bHilfe"}) {
-        const int iErgebnis = Oeffnen([&](TDlgEinstellungen& d) {
-            d.show();
-            QPushButton* p = K<QPushButton>(d, pcKnopf);
-            p->setFocus();
-            QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(p, &eingabe);
-            if (d.result() != 1) d.reject();
-        });
-        EXPECT_EQ(iErgebnis, 1) << pcKnopf;
-    }
-    DialogBeobachterSetzen({});
-    ProzessStartsAufzeichnen(false);
-    EXPECT_EQ(pForm->iVoreinstellStarts, iStarts);
-    EXPECT_EQ(iDateiwahlen, 0);
-    EXPECT_TRUE(AufgezeichneteStarts().empty());
     EXPECT_TRUE(u.Meldungen.empty()) << Meldungen();
 }
 

@@ -70,9 +70,6 @@ TDlgUserEinstellungen::TDlgUserEinstellungen(QWidget* pBesitzer) : QDialog(pBesi
     bAbbruch->setObjectName("bAbbruch");
     bHilfe = new QPushButton(this);
     bHilfe->setObjectName("bHilfe");
-    // Enter is OK's wherever the focus stands: the folder button has it
-    // when the dialog opens, and a focused button would take Enter itself.
-    for (QPushButton* p : {bPrjPfadWaehlen, bAbbruch, bHilfe}) p->setAutoDefault(false);
 
     auto* pGruppe = new QGridLayout(GroupBox1);
     pGruppe->addWidget(Label1, 0, 0, 1, 2);

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,27 +251,6 @@ TEST_F(UserEinstellungen, AbbruchAendertNichtsUndHilfeZeigtSeite)
     EXPECT_EQ(UserDir, "/tmp/irgendwo/");
     EXPECT_TRUE(LetzteMaskeLaden);
     EXPECT_FALSE(bRegSchluesselVorhanden(cRegistrySchluessel));
-
-    // Enter is OK's whatever button has the focus (the folder button has it
-    // at the opening): it neither browses, nor cancels, nor shows help.
-    UserDir = Mit(testhilfe::NeuerOrdner("enter"));
-    int iOrdnerwahlen = 0;
-    DialogBeobachterSetzen([&](QDialog&) { ++iOrdnerwahlen; });
-    AufgezeichneteStartsLoeschen();
-    TDlgUserEinstellungen d2(nullptr);
-    d2.cbBeispieleKopieren->setChecked(false);
-    for (QPushButton* p : d2.findChildren<QPushButton*>()) {
-        d2.show();
-        d2.setResult(-1);
-        p->setFocus();
-        QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(p, &eingabe);
-        EXPECT_EQ(d2.result(), 1) << p->objectName().toStdString();
-    }
-    DialogBeobachterSetzen({});
-    EXPECT_EQ(iOrdnerwahlen, 0);
-    EXPECT_TRUE(AufgezeichneteStarts().empty());
-    EXPECT_TRUE(Meldungen().empty());
 }
 
 TEST_F(UserEinstellungen, MenueaktionOeffnetDenDialog)

@@ -451,7 +451,9 @@ void TDlgBewegung::ProfilTexteHolen(int32_t i, std::string& sOben, std::string& 
     auto text = [](const BewegungsOperand& o) {
         if (o.Op == 0)
             return std::string();
-        char cBuchstabe = o.Op;
+        // A lower-case letter from a panel file shows, and acts, as its
+        // upper-case letter.
+        char cBuchstabe = cOperandBuchstabe(o.Op);
         OperandBuchstabeAnpassen(cBuchstabe);
         return std::string(1, cBuchstabe) + std::to_string(static_cast<uint8_t>(o.Adr)) + "." +
                std::to_string(o.Bit);

@@ -345,7 +345,7 @@ void TDlgDynamischerTextForm::bOkClick()
     // A data-block bit cannot be set by a click; the rule acts on what the
     // user changed, the flag of a file stays as it is.
     if (!bWieGezeigt({cbOpVeraenderbar, cbOperand, cbBitBreite}))
-        pObj->Clickable = cbOpVeraenderbar->isChecked() && !(pObj->Op == 'D' && pObj->OpGroesse == 0);
+        pObj->Clickable = cbOpVeraenderbar->isChecked() && !(pObj->cOp() == 'D' && pObj->OpGroesse == 0);
     // The width's change clears the tick when the dialog is filled: a tick
     // stored with a byte width stays while both are as shown.
     if (!bWieGezeigt({cbTextanzeigeAktivieren, cbBitBreite}))

@@ -117,7 +117,7 @@ void TOperandGruppe::AnzahlAnlegen(QWidget* pSeite)
 void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
 {
     cbOperand->clear();
-    OperandListeFuellen(cbOperand, Obj.Op, m_Art.bMitP);
+    OperandListeFuellen(cbOperand, Obj.cOp(), m_Art.bMitP);
     eByteAdr->setText(QString::number(Obj.Adr));
     eDBNr->setText(DBNrText(Obj.DBNR));
     cbBit->clear();

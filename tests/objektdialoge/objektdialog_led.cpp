@@ -391,6 +391,16 @@ TEST_F(LEDDialog, BeideMnemoniken)
     d3.cbOperand->setCurrentIndex(0);
     d3.bOkClick();
     EXPECT_EQ(pObj->Op, 'E');
+
+    // A lower-case letter from a panel file shows as the entry of the
+    // letter it acts as, and stays as the file has it.
+    for (const auto& [cKlein, iEintrag] : {std::pair{'e', 0}, {'i', 0}, {'a', 1}, {'q', 1}, {'m', 2}, {'d', 3}}) {
+        pObj->Op = cKlein;
+        TDlgLED dk(pForm, false, pObj);
+        EXPECT_EQ(dk.cbOperand->currentIndex(), iEintrag) << cKlein;
+        dk.bOkClick();
+        EXPECT_EQ(pObj->Op, cKlein);
+    }
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

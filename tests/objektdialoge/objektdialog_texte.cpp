@@ -276,6 +276,18 @@ TEST_F(DynamischerText, OKSchreibtUndPasstDieGroesseAn)
     EXPECT_FALSE(pObj->BoolText);
     EXPECT_EQ(pObj->OpGroesse, 1);
     EXPECT_EQ(pObj->w, iBreite(pObj, "-" + pObj->pcGetDynamicText(pObj->dwGetWertVonObj()) + "-"));
+    // So for a data-block bit whose letter a panel file holds in lower case.
+    pObj->Op = 'd';
+    pObj->OpGroesse = 0;
+    pObj->Clickable = false;
+    {
+        TDlgDynamischerTextForm d(pForm, false, pObj);
+        EXPECT_EQ(d.cbOperand->currentIndex(), 3);
+        d.cbOpVeraenderbar->setChecked(true);
+        d.bOkClick();
+    }
+    EXPECT_FALSE(pObj->Clickable);
+    EXPECT_EQ(pObj->Op, 'd');
 
     // A counter variable: word, decimal, the width of "-65000-", inserted once.
     {

@@ -403,6 +403,11 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
                 d.lb->setCurrentRow(i);
                 d.Timer1Timer();
                 EXPECT_EQ(d.iAktuellesProfil, i);
+                // A speed 0 keeps row 0 still, as it shows; row 4 drives
+                // nothing and shows the 2 it takes with an operand.
+                if (i == 0 || i == 4) {
+                    EXPECT_EQ(T(d.eGeschwindigkeit), i == 0 ? "0" : "2");
+                }
             }
             d.lb->setCurrentRow(1);
             d.Timer1Timer();
@@ -447,6 +452,7 @@ TEST_F(BewegungDialog, WhatTheDialogStoresSurvivesSaveAndLoad)
     EXPECT_EQ(Bewegungsprofile[8].Oben.Op, 0);
     EXPECT_EQ(Bewegungsprofile[8].Geschw, 11);
     EXPECT_EQ(Bewegungsprofile[9].Oben, (BewegungsOperand{'M', 127, 0}));
+    EXPECT_EQ(Bewegungsprofile[9].Geschw, 2) << "the speed the new profile showed";
 }
 
 TEST_F(BewegungDialog, MotionStepsWhileOpenUseTheStoredRows)

@@ -39,8 +39,11 @@ QRadioButton* Wahlknopf(QWidget* pEltern, const char* pcName, unsigned long ulTe
 }
 
 // The operand list E (I), A (Q), M, D and, with bMitP, P; the entry of cOp
-// selected, the first when cOp is none of them.
-void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP)
+// selected. A new object without one of these letters starts on the first;
+// an existing one shows no entry rather than claim an area its letter does
+// not name (it reads and writes nothing in RUN), and keeps its letter until
+// an entry is chosen.
+void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP, bool bNeuesObjekt)
 {
     pListe->addItem(QString::fromLatin1(SPR_GetOperand_E()));
     pListe->addItem(QString::fromLatin1(SPR_GetOperand_A()));
@@ -51,8 +54,14 @@ void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP)
     case 'A': case 'Q': pListe->setCurrentIndex(1); break;
     case 'M': pListe->setCurrentIndex(2); break;
     case 'D': pListe->setCurrentIndex(3); break;
-    case 'P': pListe->setCurrentIndex(bMitP ? 4 : 0); break;
-    default: pListe->setCurrentIndex(0); break;
+    case 'E': case 'I': pListe->setCurrentIndex(0); break;
+    case 'P':
+        if (bMitP) {
+            pListe->setCurrentIndex(4);
+            break;
+        }
+        [[fallthrough]];
+    default: pListe->setCurrentIndex(bNeuesObjekt ? 0 : -1); break;
     }
 }
 
@@ -117,7 +126,7 @@ void TOperandGruppe::AnzahlAnlegen(QWidget* pSeite)
 void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
 {
     cbOperand->clear();
-    OperandListeFuellen(cbOperand, Obj.cOp(), m_Art.bMitP);
+    OperandListeFuellen(cbOperand, Obj.cOp(), m_Art.bMitP, bNeuesObjekt);
     eByteAdr->setText(QString::number(Obj.Adr));
     eDBNr->setText(DBNrText(Obj.DBNR));
     cbBit->clear();

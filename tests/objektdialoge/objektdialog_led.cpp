@@ -393,8 +393,10 @@ TEST_F(LEDDialog, BeideMnemoniken)
     EXPECT_EQ(pObj->Op, 'E');
 
     // A lower-case letter from a panel file shows as the entry of the
-    // letter it acts as, and stays as the file has it.
-    for (const auto& [cKlein, iEintrag] : {std::pair{'e', 0}, {'i', 0}, {'a', 1}, {'q', 1}, {'m', 2}, {'d', 3}}) {
+    // letter it acts as, and stays as the file has it. A letter the LED
+    // does not act on (P included) shows no entry rather than an input.
+    for (const auto& [cKlein, iEintrag] : {std::pair{'e', 0}, {'i', 0}, {'a', 1}, {'q', 1}, {'m', 2}, {'d', 3},
+                                           {'P', -1}, {'x', -1}, {'\0', -1}}) {
         pObj->Op = cKlein;
         TDlgLED dk(pForm, false, pObj);
         EXPECT_EQ(dk.cbOperand->currentIndex(), iEintrag) << cKlein;

@@ -288,6 +288,19 @@ TEST_F(DynamischerText, OKSchreibtUndPasstDieGroesseAn)
     }
     EXPECT_FALSE(pObj->Clickable);
     EXPECT_EQ(pObj->Op, 'd');
+    // A letter the object reads nothing by shows no entry of the list, and
+    // stays; a new object starts on the first entry.
+    for (const auto& [cOp, iEintrag] : {std::pair{'p', 4}, {'x', -1}, {'\0', -1}}) {
+        pObj->Op = cOp;
+        TDlgDynamischerTextForm d(pForm, false, pObj);
+        EXPECT_EQ(d.cbOperand->currentIndex(), iEintrag) << int(cOp);
+        d.bOkClick();
+        EXPECT_EQ(pObj->Op, cOp);
+    }
+    {
+        TDlgDynamischerTextForm d(pForm, true, pObj);
+        EXPECT_EQ(d.cbOperand->currentIndex(), 0);
+    }
 
     // A counter variable: word, decimal, the width of "-65000-", inserted once.
     {

@@ -131,12 +131,16 @@ void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
     eDBNr->setText(DBNrText(Obj.DBNR));
     cbBit->clear();
     for (int i = 0; i <= 7; ++i) cbBit->addItem(QString::number(i));
-    cbBit->setCurrentIndex(Obj.Bit <= 7 ? Obj.Bit : 0);
+    // A bit beyond 7 or a variable the list does not hold (from a panel
+    // file) names nothing the object reads in RUN: an existing object shows
+    // no entry for it rather than one it does not act on.
+    const int iKeinEintrag = bNeuesObjekt ? 0 : -1;
+    cbBit->setCurrentIndex(Obj.Bit <= 7 ? Obj.Bit : iKeinEintrag);
     cbVariable->clear();
     for (const TSystemVariable* p = SystemVariable; p->cName[0]; ++p)
         if (p->bBool == m_Art.bBoolVariablen) cbVariable->addItem(QString::fromLatin1(p->cName), p->iID);
     const int iVariable = cbVariable->findData(Obj.Variable);
-    cbVariable->setCurrentIndex(iVariable >= 0 ? iVariable : 0);
+    cbVariable->setCurrentIndex(iVariable >= 0 ? iVariable : Obj.Variable != 0 ? iKeinEintrag : 0);
     if (Obj.Variable == 0)
         rbOperand->setChecked(true);
     else

@@ -403,6 +403,20 @@ TEST_F(LEDDialog, BeideMnemoniken)
         dk.bOkClick();
         EXPECT_EQ(pObj->Op, cKlein);
     }
+    // So for a bit beyond 7 and a variable the LED list does not hold (a
+    // counter), which light nothing in RUN.
+    pObj->Op = 'E';
+    pObj->Bit = 9;
+    pObj->Variable = SYSVAR_CYCLIC_COUNTER;
+    {
+        TDlgLED dk(pForm, false, pObj);
+        EXPECT_EQ(dk.cbBit->currentIndex(), -1);
+        EXPECT_EQ(dk.cbVariable->currentIndex(), -1);
+        EXPECT_TRUE(dk.rbLED_Variable->isChecked());
+        dk.bOkClick();
+    }
+    EXPECT_EQ(pObj->Bit, 9);
+    EXPECT_EQ(pObj->Variable, SYSVAR_CYCLIC_COUNTER);
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

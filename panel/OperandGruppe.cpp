@@ -39,11 +39,11 @@ QRadioButton* Wahlknopf(QWidget* pEltern, const char* pcName, unsigned long ulTe
 }
 
 // The operand list E (I), A (Q), M, D and, with bMitP, P; the entry of cOp
-// selected. A new object without one of these letters starts on the first;
-// an existing one shows no entry rather than claim an area its letter does
-// not name (it reads and writes nothing in RUN), and keeps its letter until
-// an entry is chosen.
-void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP, bool bNeuesObjekt)
+// selected. Without one of these letters the list starts on the first
+// entry as a default (bVorgabe); an object that acts on its letter shows no
+// entry rather than claim an area its letter does not name (it reads and
+// writes nothing in RUN), and keeps its letter until an entry is chosen.
+void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP, bool bVorgabe)
 {
     pListe->addItem(QString::fromLatin1(SPR_GetOperand_E()));
     pListe->addItem(QString::fromLatin1(SPR_GetOperand_A()));
@@ -61,7 +61,7 @@ void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP, bool bNeuesObj
             break;
         }
         [[fallthrough]];
-    default: pListe->setCurrentIndex(bNeuesObjekt ? 0 : -1); break;
+    default: pListe->setCurrentIndex(bVorgabe ? 0 : -1); break;
     }
 }
 
@@ -126,7 +126,10 @@ void TOperandGruppe::AnzahlAnlegen(QWidget* pSeite)
 void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
 {
     cbOperand->clear();
-    OperandListeFuellen(cbOperand, Obj.cOp(), m_Art.bMitP, bNeuesObjekt);
+    // Only an object that follows its operand acts on the letter and the
+    // bit; with a variable they are a default the user may pick up.
+    const bool bVorgabe = bNeuesObjekt || Obj.Variable != 0;
+    OperandListeFuellen(cbOperand, Obj.cOp(), m_Art.bMitP, bVorgabe);
     eByteAdr->setText(QString::number(Obj.Adr));
     eDBNr->setText(DBNrText(Obj.DBNR));
     cbBit->clear();
@@ -134,13 +137,12 @@ void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
     // A bit beyond 7 or a variable the list does not hold (from a panel
     // file) names nothing the object reads in RUN: an existing object shows
     // no entry for it rather than one it does not act on.
-    const int iKeinEintrag = bNeuesObjekt ? 0 : -1;
-    cbBit->setCurrentIndex(Obj.Bit <= 7 ? Obj.Bit : iKeinEintrag);
+    cbBit->setCurrentIndex(Obj.Bit <= 7 ? Obj.Bit : bVorgabe ? 0 : -1);
     cbVariable->clear();
     for (const TSystemVariable* p = SystemVariable; p->cName[0]; ++p)
         if (p->bBool == m_Art.bBoolVariablen) cbVariable->addItem(QString::fromLatin1(p->cName), p->iID);
     const int iVariable = cbVariable->findData(Obj.Variable);
-    cbVariable->setCurrentIndex(iVariable >= 0 ? iVariable : Obj.Variable != 0 ? iKeinEintrag : 0);
+    cbVariable->setCurrentIndex(iVariable >= 0 ? iVariable : Obj.Variable != 0 && !bNeuesObjekt ? -1 : 0);
     if (Obj.Variable == 0)
         rbOperand->setChecked(true);
     else

@@ -404,19 +404,25 @@ TEST_F(LEDDialog, BeideMnemoniken)
         EXPECT_EQ(pObj->Op, cKlein);
     }
     // So for a bit beyond 7 and a variable the LED list does not hold (a
-    // counter), which light nothing in RUN.
+    // counter), which light nothing in RUN. With a variable, letter and bit
+    // are not used: the lists keep their first entries as a default.
     pObj->Op = 'E';
     pObj->Bit = 9;
-    pObj->Variable = SYSVAR_CYCLIC_COUNTER;
-    {
-        TDlgLED dk(pForm, false, pObj);
-        EXPECT_EQ(dk.cbBit->currentIndex(), -1);
-        EXPECT_EQ(dk.cbVariable->currentIndex(), -1);
-        EXPECT_TRUE(dk.rbLED_Variable->isChecked());
-        dk.bOkClick();
+    for (const int32_t iVariable : {int32_t{0}, int32_t{SYSVAR_CYCLIC_COUNTER}}) {
+        pObj->Variable = iVariable;
+        {
+            TDlgLED dk(pForm, false, pObj);
+            EXPECT_EQ(dk.cbBit->currentIndex(), iVariable == 0 ? -1 : 0);
+            EXPECT_EQ(dk.cbVariable->currentIndex(), iVariable == 0 ? 0 : -1);
+            EXPECT_EQ(dk.rbLED_Variable->isChecked(), iVariable != 0);
+            dk.bOkClick();
+        }
+        EXPECT_EQ(pObj->Bit, 9);
+        EXPECT_EQ(pObj->Variable, iVariable);
     }
-    EXPECT_EQ(pObj->Bit, 9);
-    EXPECT_EQ(pObj->Variable, SYSVAR_CYCLIC_COUNTER);
+    pObj->Op = 'x';
+    TDlgLED dv(pForm, false, pObj);
+    EXPECT_EQ(dv.cbOperand->currentIndex(), 0) << "a default beside a variable";
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

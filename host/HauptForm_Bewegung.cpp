@@ -72,7 +72,7 @@ void THauptformular::BewegungsprofileStarten()
         p->bSensorAktiv = false;
         if (p->Obj == LED && p->Clickable)
             Sensoren[iAnzahlSensoren++] = p;
-        switch (p->Op) {
+        switch (p->cOp()) {
         case 'E':
         case 'I':
             p->pSensorByte = D7ED_GetPeriEPtr() + p->Adr;

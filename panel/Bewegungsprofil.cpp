@@ -1,6 +1,7 @@
 // Reading the bits that drive the motion profiles.
 #include "Bewegungsprofil.h"
 
+#include "OperandBuchstabe.h"
 #include "kolv_d7ed.h"
 
 Bewegungsprofil* pBewegungsprofil(int32_t iMoveNr)
@@ -13,7 +14,8 @@ Bewegungsprofil* pBewegungsprofil(int32_t iMoveNr)
 const uint8_t* pBewegungsByte(const BewegungsOperand& o)
 {
     const uint8_t* pBereich = nullptr;
-    switch (o.Op) {
+    // The letter as the dialog shows it, in either case as the file has it.
+    switch (cOperandBuchstabe(o.Op)) {
     case 'A':
     case 'Q':
         pBereich = D7ED_GetPeriAPtr();

@@ -41,8 +41,8 @@ extern Bewegungsprofil Bewegungsprofile[ANZAHL_BEWEGUNGSPROFILE];
 Bewegungsprofil* pBewegungsprofil(int32_t iMoveNr);
 
 // The byte of the engine's memory that a direction reads: output image for
-// 'A'/'Q', input image for 'E'/'I', memory bits for 'M'; null for any other
-// letter. The address byte is read unsigned, so an address written as -56
+// 'A'/'Q', input image for 'E'/'I', memory bits for 'M' (each also in lower
+// case, as a panel file may hold it); null for any other letter. The address byte is read unsigned, so an address written as -56
 // in the file reaches byte 200, never a byte before the area.
 const uint8_t* pBewegungsByte(const BewegungsOperand& o);
 

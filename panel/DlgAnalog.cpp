@@ -179,7 +179,7 @@ const Messbereich* TDlgAnalog::pBereich(int32_t i) const
 
 bool TDlgAnalog::bEingang() const
 {
-    return pObj->Op == 'E' || pObj->Op == 'I';
+    return pObj->cOp() == 'E' || pObj->cOp() == 'I';
 }
 
 int TDlgAnalog::iAufloesung() const
@@ -190,7 +190,7 @@ int TDlgAnalog::iAufloesung() const
 void TDlgAnalog::DialogFuellen()
 {
     AdresseEdit->setText(QString::number(pObj->Adr));
-    const bool bAusgang = pObj->Op == 'A' || pObj->Op == 'Q';
+    const bool bAusgang = pObj->cOp() == 'A' || pObj->cOp() == 'Q';
     if (bEingang()) BaugruppenArtLabel->setText(ObjektText(1019));
     if (bAusgang) {
         BaugruppenArtLabel->setText(ObjektText(1020));

@@ -93,6 +93,13 @@ void EditAnlegen(QLineEdit*& pEdit, QWidget* pEltern, const char* pcName, int x,
     pEdit->setGeometry(x, y, w, 22);
 }
 
+// A row with an operand in any direction: its speed decides whether the
+// objects move.
+bool bTreibtEtwas(const Bewegungsprofil& b)
+{
+    return b.Oben.Op != 0 || b.Unten.Op != 0 || b.Links.Op != 0 || b.Rechts.Op != 0;
+}
+
 } // namespace
 
 bool bBewegungsOperandLesen(const std::string& sText, BewegungsOperand& Operand)
@@ -399,7 +406,8 @@ bool TDlgBewegung::ProfilSpeichern(int32_t iIndex)
                                                       PoolText(r.ulFeld).c_str()));
     }
     // A speed left as shown keeps the table's speed, whatever a panel file
-    // gave it: a stored 0 (shown as 2) does not move and must not start to.
+    // gave it: a stored 0 keeps its objects still and must not start to
+    // move them.
     // A typed speed is a whole number or blank; any other text is refused
     // with its field named. Blank and 0 mean 2.
     const std::string sGeschw = Text(eGeschwindigkeit);
@@ -414,6 +422,10 @@ bool TDlgBewegung::ProfilSpeichern(int32_t iIndex)
                               PoolTextFormat(6500, "%s%s%ld%ld", ZahlFeldOhneRand(sGeschw).c_str(), sFeld.c_str(),
                                              0L, static_cast<long>(iMaxGeschwindigkeit)));
         Neu.Geschw = llGeschw == 0 ? 2 : static_cast<int32_t>(llGeschw);
+    } else if (m_bGeschwVorgabe && bTreibtEtwas(Neu)) {
+        // The 2 shown for a row that drove nothing holds once it drives
+        // something: the new profile moves as the dialog showed it.
+        Neu.Geschw = 2;
     }
     Neu.Endsch = cbEndschalterBetaetigen->isChecked() ? 1 : 0;
     *pProfil = Neu;
@@ -451,7 +463,9 @@ void TDlgBewegung::ProfilTexteHolen(int32_t i, std::string& sOben, std::string& 
     auto text = [](const BewegungsOperand& o) {
         if (o.Op == 0)
             return std::string();
-        char cBuchstabe = o.Op;
+        // A lower-case letter from a panel file shows, and acts, as its
+        // upper-case letter.
+        char cBuchstabe = cOperandBuchstabe(o.Op);
         OperandBuchstabeAnpassen(cBuchstabe);
         return std::string(1, cBuchstabe) + std::to_string(static_cast<uint8_t>(o.Adr)) + "." +
                std::to_string(o.Bit);
@@ -478,10 +492,13 @@ bool TDlgBewegung::ProfilAnzeigen(int32_t iVorher)
         // recognised as such.
         m_sGezeigt[k] = Text(Edits[k]);
     }
-    // Signed: a negative speed from a panel file is shown as it is. A speed
-    // of 0 shows as 2, what a 0 typed here stores. Either is kept while the
-    // text stays as shown.
-    eGeschwindigkeit->setText(Q(std::to_string(pProfil->Geschw == 0 ? 2 : pProfil->Geschw)));
+    // Signed: a negative speed from a panel file is shown as it is, and
+    // kept while the text stays as shown. A speed of 0 keeps a row that
+    // drives something still, so it shows as 0 there; a row that drives
+    // nothing shows it as 2, what the row moves by once an operand is typed
+    // into it (and what a 0 typed here stores).
+    m_bGeschwVorgabe = pProfil->Geschw == 0 && !bTreibtEtwas(*pProfil);
+    eGeschwindigkeit->setText(Q(std::to_string(m_bGeschwVorgabe ? 2 : pProfil->Geschw)));
     m_sGeschwGezeigt = Text(eGeschwindigkeit);
     cbEndschalterBetaetigen->setChecked(pProfil->Endsch != 0);
     return true;

@@ -144,6 +144,8 @@ private:
     // right, left).
     std::string m_sGezeigt[4];
     std::string m_sGeschwGezeigt;   // and the speed edit
+    // The shown row drove nothing and its speed 0 shows as 2.
+    bool m_bGeschwVorgabe = false;
     // The table and the objects' profiles as the dialog found them.
     Bewegungsprofil m_ProfileVorher[ANZAHL_BEWEGUNGSPROFILE];
     std::vector<std::pair<TMyObj*, std::pair<int32_t, bool>>> m_ObjekteVorher;

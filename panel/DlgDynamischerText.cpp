@@ -223,15 +223,23 @@ void TDlgDynamischerTextForm::DialogFuellen()
     cbBitBreite->addItem("BYTE", 8);
     cbBitBreite->addItem("WORD", 16);
     cbBitBreite->addItem("DWORD", 32);
+    // A size or format from a panel file that the lists do not hold shows
+    // its value in no way the lists name (the object shows its stored text
+    // then): an existing object that follows its operand shows no entry for
+    // it rather than one it does not act on, and keeps it while left alone.
+    const bool bZeigtOperand = !bNeuesObjekt && pObj->Variable == 0;
     switch (pObj->OpGroesse) {
+    case 0: cbBitBreite->setCurrentIndex(0); break;
     case 1: cbBitBreite->setCurrentIndex(1); break;
     case 2: cbBitBreite->setCurrentIndex(2); break;
     case 4: cbBitBreite->setCurrentIndex(3); break;
-    default: cbBitBreite->setCurrentIndex(0); break;
+    default: cbBitBreite->setCurrentIndex(bZeigtOperand ? -1 : 0); break;
     }
     cbBitBreiteChange();
     if (pObj->Darstellung >= 0 && pObj->Darstellung < cbDarstellung->count())
         cbDarstellung->setCurrentIndex(pObj->Darstellung);
+    else if (bZeigtOperand && pObj->OpGroesse != 0)
+        cbDarstellung->setCurrentIndex(-1);
     cbTextanzeigeAktivieren->setChecked(pObj->BoolText);
     eText1->setText(QString::fromStdString(pObj->Text1));
     eText0->setText(QString::fromStdString(pObj->Text0));
@@ -345,7 +353,7 @@ void TDlgDynamischerTextForm::bOkClick()
     // A data-block bit cannot be set by a click; the rule acts on what the
     // user changed, the flag of a file stays as it is.
     if (!bWieGezeigt({cbOpVeraenderbar, cbOperand, cbBitBreite}))
-        pObj->Clickable = cbOpVeraenderbar->isChecked() && !(pObj->Op == 'D' && pObj->OpGroesse == 0);
+        pObj->Clickable = cbOpVeraenderbar->isChecked() && !(pObj->cOp() == 'D' && pObj->OpGroesse == 0);
     // The width's change clears the tick when the dialog is filled: a tick
     // stored with a byte width stays while both are as shown.
     if (!bWieGezeigt({cbTextanzeigeAktivieren, cbBitBreite}))

@@ -13,6 +13,8 @@
 // milliseconds at the cost of a comparison when nothing changed.
 #pragma once
 
+#include "OperandBuchstabe.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -163,6 +165,9 @@ public:
     bool bGetOnOff() const { return true; }
 
     // --- Operand access ------------------------------------------------
+    // The letter as everything that acts on it reads it: in upper case, as
+    // the dialogs show it, whatever case the panel file gave it.
+    char cOp() const { return cOperandBuchstabe(Op); }
     // Current value: the system variable's when Variable is set, else the
     // operand's (bit operands 0 or 1).
     uint32_t dwGetWertVonObj() const;

@@ -68,9 +68,9 @@ int32_t iAbschneiden(float f)
 
 const Messbereich* TMyObj::pGetMessbereich() const
 {
-    if (Op == 'E' || Op == 'I')
+    if (cOp() == 'E' || cOp() == 'I')
         return ::pGetMessbereich(true, Messb);
-    if (Op == 'A' || Op == 'Q')
+    if (cOp() == 'A' || cOp() == 'Q')
         return ::pGetMessbereich(false, Messb);
     return nullptr;
 }
@@ -116,7 +116,7 @@ bool TMyObj::GetStatusVonAnalogWert(float& fRoh, float fWert) const
 
 void TMyObj::AnalogwertEinstellenPixel(int32_t iPixel, int32_t iLaenge)
 {
-    if (Op != 'E' && Op != 'I')
+    if (cOp() != 'E' && cOp() != 'I')
         return;
     const Messbereich* pBereich = ::pGetMessbereich(true, Messb);
     if (!pBereich)
@@ -142,9 +142,9 @@ void TMyObj::AnalogwertEinstellenPixel(int32_t iPixel, int32_t iLaenge)
 bool TMyObj::bAnalogWertGeaendert()
 {
     const uint8_t* p = nullptr;
-    if (Op == 'A' || Op == 'Q')
+    if (cOp() == 'A' || cOp() == 'Q')
         p = D7ED_GetPeriAPtr();
-    else if (Op == 'E' || Op == 'I')
+    else if (cOp() == 'E' || cOp() == 'I')
         p = D7ED_GetPeriEPtr();
     if (!p) {
         sLetzterAnalogwert = 0;

@@ -145,7 +145,7 @@ bool TMyObj::bRandZeigerMoeglich() const
 
 void TMyObj::WertAbfragen()
 {
-    if (Op == 'D' && OpGroesse == 0) {
+    if (cOp() == 'D' && OpGroesse == 0) {
         QApplication::beep();
         return;
     }
@@ -218,15 +218,15 @@ void TMyObj::ClickOnLED()
         return;
     const uint8_t ucMaske = static_cast<uint8_t>(1u << Bit);
     uint8_t* p = nullptr;
-    if (Op == 'A' || Op == 'Q')
+    if (cOp() == 'A' || cOp() == 'Q')
         p = D7ED_GetPeriAPtr();
-    else if (Op == 'E' || Op == 'I')
+    else if (cOp() == 'E' || cOp() == 'I')
         p = D7ED_GetPeriEPtr();
-    else if (Op == 'M')
+    else if (cOp() == 'M')
         p = D7ED_GetMPtr();
     if (p) {
         p[Adr] = static_cast<uint8_t>(p[Adr] ^ ucMaske);
-    } else if (Op == 'D') {
+    } else if (cOp() == 'D') {
         unsigned char b = 0;
         // A byte that cannot be read is not written back as a made-up value.
         if (D7ED_ReadWriteDatenbaustein(1, DBNR, Adr, 1, &b) == 0) {

@@ -80,13 +80,14 @@ uint32_t TMyObj::dwGetWertVonObj() const
 
     const int32_t iGroesse = OpGroesse == 0 ? 1 : OpGroesse;
     uint32_t dwWert = 0;
-    if (Op == 'D') {
+    const char c = cOp();
+    if (c == 'D') {
         dwWert = dwGetWertVonOperand(nullptr, Adr, iGroesse, true, DBNR);
     } else {
         const uint8_t* pBereich = nullptr;
         uint32_t iAdr = Adr;
         uint8_t abEingang[4] = {0, 0, 0, 0};
-        if (bIstEingang(Op)) {
+        if (bIstEingang(c)) {
             // The input image the PLC program sees: bytes below 128 in the
             // image, from 128 on in the extended image; each byte on its
             // own, so that a word at byte 127 takes its low byte from the
@@ -101,11 +102,11 @@ uint32_t TMyObj::dwGetWertVonObj() const
             }
             pBereich = abEingang;
             iAdr = 0;
-        } else if (bIstAusgang(Op)) {
+        } else if (bIstAusgang(c)) {
             pBereich = D7ED_GetPeriAPtr();
-        } else if (Op == 'M') {
+        } else if (c == 'M') {
             pBereich = D7ED_GetMPtr();
-        } else if (Op == 'P') {
+        } else if (c == 'P') {
             pBereich = D7ED_GetPeriEPtr();
         } else {
             return 0;
@@ -120,7 +121,7 @@ uint32_t TMyObj::dwGetWertVonObj() const
 void TMyObj::WertSteuern(int32_t iWert)
 {
     const uint32_t v = static_cast<uint32_t>(iWert);
-    if (Op == 'D') {
+    if (cOp() == 'D') {
         if (OpGroesse != 1 && OpGroesse != 2 && OpGroesse != 4)
             return;
         uint8_t b[4] = {0, 0, 0, 0};
@@ -138,7 +139,7 @@ void TMyObj::WertSteuern(int32_t iWert)
         D7ED_ReadWriteDatenbaustein(0, DBNR, Adr, static_cast<uint16_t>(OpGroesse), b);
         return;
     }
-    uint8_t* p = pSchreibBereich(Op);
+    uint8_t* p = pSchreibBereich(cOp());
     if (!p)
         return;
     p += Adr;
@@ -172,7 +173,8 @@ void TMyObj::WertSteuern(int32_t iWert)
 std::string TMyObj::pcGetOperandStr() const
 {
     char c[80];
-    if (Op == 'D') {
+    const char cBuchstabe = cOp();
+    if (cBuchstabe == 'D') {
         switch (OpGroesse) {
         case 0: std::snprintf(c, sizeof c, "DB%d.DBX%d.%d", DBNR, Adr, Bit); break;
         case 1: std::snprintf(c, sizeof c, "DB%d.DBB%d", DBNR, Adr); break;
@@ -183,9 +185,9 @@ std::string TMyObj::pcGetOperandStr() const
         return c;
     }
     std::string s;
-    if (Op)
-        s += Op;
-    if (Op == 'P')
+    if (cBuchstabe)
+        s += cBuchstabe;
+    if (cBuchstabe == 'P')
         s += SPR_GetCharOperand_E();
     if (OpGroesse == 1)
         s += 'B';
@@ -202,7 +204,7 @@ std::string TMyObj::pcGetOperandStr() const
 
 void TMyObj::E_Grundstellung()
 {
-    if (Obj == LED && bIstEingang(Op)) {
+    if (Obj == LED && bIstEingang(cOp())) {
         uint8_t* p = D7ED_GetPeriEPtr();
         if (!p || !bBitGueltig(Bit))
             return;

@@ -42,7 +42,7 @@ void BitSetzen(uint32_t dwBit, bool bWert)
 
 bool TMyObj::bAntwortetAufHotKey(unsigned char ucKey) const
 {
-    return Obj == LED && (Op == 'E' || Op == 'I') && HotKeyAktiv && ucKey == HotKey && Bit <= 7;
+    return Obj == LED && (cOp() == 'E' || cOp() == 'I') && HotKeyAktiv && ucKey == HotKey && Bit <= 7;
 }
 
 void TMyObj::HotKeyVerteilen(TMyObj* const* pObjekte, int32_t iAnzahl, unsigned char ucKey)

@@ -233,13 +233,13 @@ bool TMyObj::bLEDZustand() const
     if (Bit > 7)
         return false;
     uint8_t b = 0;
-    if (Op == 'A' || Op == 'Q') {
+    if (cOp() == 'A' || cOp() == 'Q') {
         b = D7ED_GetPeriAPtr()[Adr];
-    } else if (Op == 'E' || Op == 'I') {
+    } else if (cOp() == 'E' || cOp() == 'I') {
         b = D7ED_GetPeriEPtr()[Adr];
-    } else if (Op == 'M') {
+    } else if (cOp() == 'M') {
         b = D7ED_GetMPtr()[Adr];
-    } else if (Op == 'D') {
+    } else if (cOp() == 'D') {
         D7ED_ReadWriteDatenbaustein(1, DBNR, Adr, 1, &b);
     } else {
         return false;
@@ -250,9 +250,9 @@ bool TMyObj::bLEDZustand() const
 uint16_t TMyObj::wAnalogRoh() const
 {
     const uint8_t* p = nullptr;
-    if (Op == 'A' || Op == 'Q')
+    if (cOp() == 'A' || cOp() == 'Q')
         p = D7ED_GetPeriAPtr();
-    else if (Op == 'E' || Op == 'I')
+    else if (cOp() == 'E' || cOp() == 'I')
         p = D7ED_GetPeriEPtr();
     if (!p)
         return 0;
@@ -536,8 +536,8 @@ void TMyObj::Paint_Analog(QPainter& p)
 {
     Rechteck(p, 0, 0, w - 1, h - 1, FarbeVonWert(FARBE_ANALOG_HINTERGRUND));
 
-    const bool bAusgang = (Op == 'A' || Op == 'Q');
-    const bool bEingang = (Op == 'E' || Op == 'I');
+    const bool bAusgang = (cOp() == 'A' || cOp() == 'Q');
+    const bool bEingang = (cOp() == 'E' || cOp() == 'I');
     const int32_t iBalken = bAusgang ? FARBE_ANALOG_AUSGANG
                           : bEingang ? FARBE_ANALOG_EINGANG
                                      : FARBE_ANALOG_HINTERGRUND;
@@ -548,7 +548,7 @@ void TMyObj::Paint_Analog(QPainter& p)
 
     if (m_Werte.bEditor)
         RahmenPunktiert(p, w, h);
-    else if (Op != 0 && (Op == m_Werte.cSpracheE || Op == m_Werte.cSpracheA))
+    else if (cOp() != 0 && (cOp() == m_Werte.cSpracheE || cOp() == m_Werte.cSpracheA))
         Rahmen(p, w, h, FarbeVonWert(FARBE_RUN_RAHMEN));
     else
         Rahmen(p, w, h, balken);

@@ -39,8 +39,11 @@ QRadioButton* Wahlknopf(QWidget* pEltern, const char* pcName, unsigned long ulTe
 }
 
 // The operand list E (I), A (Q), M, D and, with bMitP, P; the entry of cOp
-// selected, the first when cOp is none of them.
-void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP)
+// selected. Without one of these letters the list starts on the first
+// entry as a default (bVorgabe); an object that acts on its letter shows no
+// entry rather than claim an area its letter does not name (it reads and
+// writes nothing in RUN), and keeps its letter until an entry is chosen.
+void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP, bool bVorgabe)
 {
     pListe->addItem(QString::fromLatin1(SPR_GetOperand_E()));
     pListe->addItem(QString::fromLatin1(SPR_GetOperand_A()));
@@ -51,8 +54,14 @@ void OperandListeFuellen(QComboBox* pListe, char cOp, bool bMitP)
     case 'A': case 'Q': pListe->setCurrentIndex(1); break;
     case 'M': pListe->setCurrentIndex(2); break;
     case 'D': pListe->setCurrentIndex(3); break;
-    case 'P': pListe->setCurrentIndex(bMitP ? 4 : 0); break;
-    default: pListe->setCurrentIndex(0); break;
+    case 'E': case 'I': pListe->setCurrentIndex(0); break;
+    case 'P':
+        if (bMitP) {
+            pListe->setCurrentIndex(4);
+            break;
+        }
+        [[fallthrough]];
+    default: pListe->setCurrentIndex(bVorgabe ? 0 : -1); break;
     }
 }
 
@@ -117,17 +126,23 @@ void TOperandGruppe::AnzahlAnlegen(QWidget* pSeite)
 void TOperandGruppe::OperandGruppeZeigen(const TMyObj& Obj, bool bNeuesObjekt)
 {
     cbOperand->clear();
-    OperandListeFuellen(cbOperand, Obj.Op, m_Art.bMitP);
+    // Only an object that follows its operand acts on the letter and the
+    // bit; with a variable they are a default the user may pick up.
+    const bool bVorgabe = bNeuesObjekt || Obj.Variable != 0;
+    OperandListeFuellen(cbOperand, Obj.cOp(), m_Art.bMitP, bVorgabe);
     eByteAdr->setText(QString::number(Obj.Adr));
     eDBNr->setText(DBNrText(Obj.DBNR));
     cbBit->clear();
     for (int i = 0; i <= 7; ++i) cbBit->addItem(QString::number(i));
-    cbBit->setCurrentIndex(Obj.Bit <= 7 ? Obj.Bit : 0);
+    // A bit beyond 7 or a variable the list does not hold (from a panel
+    // file) names nothing the object reads in RUN: an existing object shows
+    // no entry for it rather than one it does not act on.
+    cbBit->setCurrentIndex(Obj.Bit <= 7 ? Obj.Bit : bVorgabe ? 0 : -1);
     cbVariable->clear();
     for (const TSystemVariable* p = SystemVariable; p->cName[0]; ++p)
         if (p->bBool == m_Art.bBoolVariablen) cbVariable->addItem(QString::fromLatin1(p->cName), p->iID);
     const int iVariable = cbVariable->findData(Obj.Variable);
-    cbVariable->setCurrentIndex(iVariable >= 0 ? iVariable : 0);
+    cbVariable->setCurrentIndex(iVariable >= 0 ? iVariable : Obj.Variable != 0 && !bNeuesObjekt ? -1 : 0);
     if (Obj.Variable == 0)
         rbOperand->setChecked(true);
     else

@@ -70,8 +70,9 @@ protected:
     // as the frame has read and checked them, the count from its list. With
     // pGezeigt (an existing object) the operand letter, the bit and the
     // variable stay the object's own while their controls are as shown: the
-    // list shows a letter of the other mnemonics, a letter it does not have,
-    // a bit beyond 7 or an unknown variable as another entry.
+    // list shows a letter of the other mnemonics or in lower case as its
+    // entry, and a letter it does not have, a bit beyond 7 or an unknown
+    // variable as no entry.
     void OperandGruppeSchreiben(TMyObj& Obj, int32_t iAdr, int32_t iDBNr,
                                 const TGezeigteWerte* pGezeigt = nullptr) const;
     void OperandGruppeVerbinden();

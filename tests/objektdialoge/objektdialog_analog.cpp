@@ -158,6 +158,15 @@ TEST_F(AnalogDialog, AusgangSperrtAufloesungUndGrundstellung)
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(pObj->Messb, 7);
     EXPECT_EQ(pObj->Aufl, 3) << "kept while the buttons are as shown";
+
+    // A lower-case letter from a panel file is the output it acts as, and
+    // stays as the file has it.
+    pObj->Op = 'q';
+    TDlgAnalog dk(pForm, Tabelle, 3, pObj);
+    EXPECT_EQ(dk.BaugruppenArtLabel->text().toStdString(), PoolText(1020));
+    EXPECT_FALSE(dk.gbGrundstellung->isEnabled());
+    dk.OKButton->click();
+    EXPECT_EQ(pObj->Op, 'q');
 }
 
 TEST_F(ObjektDialogOeffnen, NachArtMitDenTabellenDerRichtung)

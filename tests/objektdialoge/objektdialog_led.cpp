@@ -380,6 +380,37 @@ TEST_F(LEDDialog, BeideMnemoniken)
     EXPECT_EQ(pObj->Op, 'Q');
     EXPECT_EQ(Waehlen({0, 1}), 'Q') << "chosen back as shown";
     EXPECT_EQ(Waehlen({0}), 'E');
+    // A lower-case letter from a panel file shows as the entry of the
+    // letter it acts as, and stays as the file has it. A letter the LED
+    // does not act on (P included) shows no entry rather than an input.
+    for (const auto& [cKlein, iEintrag] : {std::pair{'e', 0}, {'i', 0}, {'a', 1}, {'q', 1}, {'m', 2}, {'d', 3},
+                                           {'P', -1}, {'x', -1}, {'\0', -1}}) {
+        pObj->Op = cKlein;
+        TDlgLED dk(pForm, false, pObj);
+        EXPECT_EQ(dk.cbOperand->currentIndex(), iEintrag) << cKlein;
+        dk.bOkClick();
+        EXPECT_EQ(pObj->Op, cKlein);
+    }
+    // So for a bit beyond 7 and a variable the LED list does not hold (a
+    // counter), which light nothing in RUN. With a variable, letter and bit
+    // are not used: the lists keep their first entries as a default.
+    pObj->Op = 'E';
+    pObj->Bit = 9;
+    for (const int32_t iVariable : {int32_t{0}, int32_t{SYSVAR_CYCLIC_COUNTER}}) {
+        pObj->Variable = iVariable;
+        {
+            TDlgLED dk(pForm, false, pObj);
+            EXPECT_EQ(dk.cbBit->currentIndex(), iVariable == 0 ? -1 : 0);
+            EXPECT_EQ(dk.cbVariable->currentIndex(), iVariable == 0 ? 0 : -1);
+            EXPECT_EQ(dk.rbLED_Variable->isChecked(), iVariable != 0);
+            dk.bOkClick();
+        }
+        EXPECT_EQ(pObj->Bit, 9);
+        EXPECT_EQ(pObj->Variable, iVariable);
+    }
+    pObj->Op = 'x';
+    TDlgLED dv(pForm, false, pObj);
+    EXPECT_EQ(dv.cbOperand->currentIndex(), 0) << "a default beside a variable";
 }
 
 TEST_F(LEDDialog, VorschauBlinktUndZeigtBeiGrafikEinKreuz)

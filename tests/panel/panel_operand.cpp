@@ -190,6 +190,73 @@ TEST_F(Operand, UnbekannteBuchstabenUndBitnummern)
     EXPECT_EQ(pA[2], 0xFF);
     Setze('A', 2, 0, 40);
     EXPECT_EQ(obj.dwGetWertVonObj(), 0u);
+
+    // A panel file made by hand may hold a letter in lower case. The dialogs
+    // show it as its upper-case letter, so every object kind acts on it as
+    // on that letter, in every way it reaches the engine, and keeps the
+    // letter as the file has it.
+    DatenbausteinAnlegen(7, 16);
+    const auto Speicher = [] {
+        std::vector<uint8_t> v(D7ED_GetPeriEPtr(), D7ED_GetPeriEPtr() + D7ED_BEREICH_GROESSE);
+        v.insert(v.end(), D7ED_GetPeriAPtr(), D7ED_GetPeriAPtr() + D7ED_BEREICH_GROESSE);
+        v.insert(v.end(), D7ED_GetMPtr(), D7ED_GetMPtr() + D7ED_BEREICH_GROESSE);
+        const std::vector<uint8_t> db = DBLesen(7, 0, 16);
+        v.insert(v.end(), db.begin(), db.end());
+        return v;
+    };
+    const auto Muster = [] {
+        for (uint8_t* p : {D7ED_GetPeriEPtr(), D7ED_GetPeriAPtr(), D7ED_GetMPtr()})
+            for (int i = 0; i < 16; ++i) p[i] = uint8_t(0x11 * i + 0x21);
+        for (int i = 0; i < 16; ++i) D7ED_GetEAPtr()[i] = uint8_t(0x0F * i + 0x30);
+        DBSchreiben(7, 0, {0x21, 0x32, 0x43, 0x54, 0x65, 0x76, 0x87, 0x98});
+    };
+    for (const char cGross : std::string("EIAQMPD")) {
+        const char cKlein = char(cGross - 'A' + 'a');
+        for (const int32_t iArt : {Dynamische_Beschriftung, LED, AnalogEingang, AnalogerAusgang}) {
+            for (const int32_t iGroesse : {0, 1, 2, 4}) {
+                SCOPED_TRACE(std::string(1, cKlein) + " kind " + std::to_string(iArt) + " size " +
+                             std::to_string(iGroesse));
+                TMyObj gross(&eltern, iArt, 0, 0, 30, 30), klein(&eltern, iArt, 0, 0, 30, 30);
+                for (TMyObj* p : {&gross, &klein}) {
+                    p->Adr = 4;
+                    p->Bit = 3;
+                    p->DBNR = 7;
+                    p->OpGroesse = iGroesse;
+                    p->Clickable = p->HotKeyAktiv = p->Grundstellung = true;
+                    p->HotKey = 'h';
+                    p->Messb = 1;
+                }
+                gross.Op = cGross;
+                klein.Op = cKlein;
+                Muster();
+                EXPECT_EQ(klein.dwGetWertVonObj(), gross.dwGetWertVonObj());
+                EXPECT_EQ(klein.pcGetOperandStr(), gross.pcGetOperandStr());
+                EXPECT_EQ(klein.bAntwortetAufHotKey('h'), gross.bAntwortetAufHotKey('h'));
+                EXPECT_EQ(klein.pGetMessbereich(), gross.pGetMessbereich());
+                EXPECT_EQ(klein.bAnalogWertGeaendert(), gross.bAnalogWertGeaendert());
+                // Each way of writing leaves the same memory behind.
+                std::vector<uint8_t> vorher, nachher[2];
+                for (int k = 0; k < 2; ++k) {
+                    TMyObj& o = k == 0 ? gross : klein;
+                    Muster();
+                    const std::vector<uint8_t> v = Speicher();
+                    const auto Danach = [&](auto Tun) {
+                        Tun();
+                        const std::vector<uint8_t> n = Speicher();
+                        nachher[k].insert(nachher[k].end(), n.begin(), n.end());
+                        if (k == 0) vorher.insert(vorher.end(), v.begin(), v.end());
+                    };
+                    Danach([&] { o.WertSteuern(0x13579BDF); });
+                    Danach([&] { o.ClickOnLED(); });
+                    Danach([&] { o.E_Grundstellung(); });
+                    Danach([&] { o.AnalogwertEinstellenPixel(3, 10); });
+                }
+                EXPECT_EQ(nachher[1], nachher[0]);
+                EXPECT_NE(nachher[0], vorher) << "nothing acted";
+                EXPECT_EQ(klein.Op, cKlein);
+            }
+        }
+    }
 }
 
 TEST_F(Operand, DatenbausteinUeberDieEngine)

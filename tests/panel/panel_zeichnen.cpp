@@ -123,6 +123,9 @@ TEST_F(Zeichnen, LEDQuellen)
     EXPECT_EQ(Bild(led).pixelColor(5, 5), QColor(0, 0, 0));
     D7ED_GetMPtr()[9] = 0x80;
     EXPECT_EQ(Bild(led).pixelColor(5, 5), cRot);
+    // A lower-case letter from a panel file lights as the dialog shows it.
+    led.Op = 'm';
+    EXPECT_EQ(Bild(led).pixelColor(5, 5), cRot);
     // "$RUN" follows the engine; a counter variable never lights an LED.
     int iFehler = 0;
     led.Variable = SYSVAR_RUN;
@@ -253,6 +256,14 @@ TEST_F(Zeichnen, AnalogbalkenRichtungenUndAusgang)
     img = Bild(a);
     EXPECT_EQ(img.pixelColor(0, 0), cRot);
     EXPECT_EQ(img.pixelColor(38, 18), cRot);
+    // A lower-case letter from a panel file draws as the upper-case one.
+    for (const char c : {'A', 'Q'}) {
+        a.Op = c;
+        img = Bild(a);
+        a.Op = char(c - 'A' + 'a');
+        EXPECT_EQ(Bild(a), img) << c;
+    }
+    a.Op = 'A';
 
     // No valid range: background only.
     a.Ausrichtung = 'r';

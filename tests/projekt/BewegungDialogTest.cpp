@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "Bewegungsprofil.h"
 #include "DlgBewegungForm.h"
@@ -362,6 +363,30 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
     EXPECT_FALSE(f->bMaskeGeaendert) << "OK without a change";
     EXPECT_TRUE(Boxen().empty());
 
+    // Lower-case letters from a file show as the letters the motion acts
+    // on, in the mnemonics of the texts, valid; the table keeps them.
+    Bewegungsprofile[6] = {{'e', 1, 1}, {'a', 2, 0}, {'m', 3, 7}, {'q', 4, 2}, 5, 0};
+    const Bewegungsprofil Klein = Bewegungsprofile[6];
+    for (const auto& [ucSprache, sOben, sUnten, sRechts] :
+         {std::tuple<unsigned char, const char*, const char*, const char*>{1, "E1.1", "A2.0", "A4.2"},
+          {2, "I1.1", "Q2.0", "Q4.2"}}) {
+        SPR_SetTextSprache(ucSprache);
+        Oeffnen([&](TDlgBewegung& d) {
+            d.lb->setCurrentRow(6);
+            d.Timer1Timer();
+            EXPECT_EQ(T(d.eOben), sOben);
+            EXPECT_EQ(T(d.eUnten), sUnten);
+            EXPECT_EQ(T(d.eRechts), sRechts);
+            EXPECT_EQ(T(d.eLinks), "M3.7");
+            for (const QLineEdit* e : {d.eOben, d.eUnten, d.eRechts, d.eLinks})
+                EXPECT_EQ(e->palette().color(QPalette::Base), FarbeVonWert(iFarbeOperandGueltig));
+            d.bOkClick();
+            return d.result();
+        });
+        EXPECT_EQ(Bewegungsprofile[6], Klein);
+    }
+    EXPECT_FALSE(f->bMaskeGeaendert);
+
     Bewegungsprofile[0] = {{'e', static_cast<int8_t>(200), 9}, {'X', -5, 1}, {'Q', 1, 2}, {0, 7, 3}, 0, 1};
     Bewegungsprofile[1].Links = {'M', 3, 3};
     Bewegungsprofile[1].Geschw = -3;
@@ -378,6 +403,11 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
                 d.lb->setCurrentRow(i);
                 d.Timer1Timer();
                 EXPECT_EQ(d.iAktuellesProfil, i);
+                // A speed 0 keeps row 0 still, as it shows; row 4 drives
+                // nothing and shows the 2 it takes with an operand.
+                if (i == 0 || i == 4) {
+                    EXPECT_EQ(T(d.eGeschwindigkeit), i == 0 ? "0" : "2");
+                }
             }
             d.lb->setCurrentRow(1);
             d.Timer1Timer();
@@ -422,6 +452,7 @@ TEST_F(BewegungDialog, WhatTheDialogStoresSurvivesSaveAndLoad)
     EXPECT_EQ(Bewegungsprofile[8].Oben.Op, 0);
     EXPECT_EQ(Bewegungsprofile[8].Geschw, 11);
     EXPECT_EQ(Bewegungsprofile[9].Oben, (BewegungsOperand{'M', 127, 0}));
+    EXPECT_EQ(Bewegungsprofile[9].Geschw, 2) << "the speed the new profile showed";
 }
 
 TEST_F(BewegungDialog, MotionStepsWhileOpenUseTheStoredRows)

@@ -5,9 +5,12 @@
 #include <QToolBar>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Bewegungsprofil.h"
 #include "HauptForm.h"
+#include "Maske.h"
 #include "MyObj.h"
 #include "ProjektTestHilfe.h"
 #include "Programm.h"
@@ -191,6 +194,33 @@ TEST_F(Bewegung, AddressByteAbove127ReachesThatByteAndOddLettersNeverMove)
     Schritte(4);
     EXPECT_EQ(pNie->Left(), 200);
     EXPECT_EQ(pNie->Top(), 100);
+
+    // Letters in lower case, as a panel file made by hand may hold them,
+    // drive the motion as the dialog shows them (A20.1 for a20.1); the
+    // table and the saved line keep them as the file has them. A sensor's
+    // lower-case letter names its byte too.
+    f->aMaske_RUN_EDITORExecute();
+    const std::string sKlein = "aqeim";
+    uint8_t* const Bereiche[] = {pA, pA, pE, pE, D7ED_GetMPtr()};
+    std::vector<TMyObj*> Klein;
+    for (std::size_t k = 0; k < sKlein.size(); ++k) {
+        Bewegungsprofile[10 + k].Rechts = {sKlein[k], static_cast<int8_t>(20 + k), 1};
+        Bewegungsprofile[10 + k].Geschw = 4;
+        Klein.push_back(Beweglich(static_cast<int>(10 + k), 100, 200 + 30 * static_cast<int>(k)));
+    }
+    TMyObj* s = Sensor(30, 2, 110, 210);
+    s->Op = 'e';
+    Run();
+    EXPECT_EQ(s->pSensorByte, pE + 30);
+    for (std::size_t k = 0; k < sKlein.size(); ++k) Bereiche[k][20 + k] = 0x02;
+    Schritt();
+    EXPECT_TRUE(Bit(pE, 30, 2)) << "the first step covers the lower-case sensor";
+    for (std::size_t k = 0; k < sKlein.size(); ++k) {
+        EXPECT_EQ(Klein[k]->Left(), 104) << sKlein[k];
+        EXPECT_EQ(Bewegungsprofile[10 + k].Rechts.Op, sKlein[k]);
+        EXPECT_NE(BewegungsprofilZeile(static_cast<int>(10 + k)).find(std::string("$RechtsOp=") + sKlein[k] + ","),
+                  std::string::npos);
+    }
 }
 
 TEST_F(Bewegung, SensorsFollowTheFirstStepAndLaterOnlyEndSwitchObjects)

@@ -367,10 +367,12 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
     // on, in the mnemonics of the texts, valid; the table keeps them.
     Bewegungsprofile[6] = {{'e', 1, 1}, {'a', 2, 0}, {'m', 3, 7}, {'q', 4, 2}, 5, 0};
     const Bewegungsprofil Klein = Bewegungsprofile[6];
-    for (const auto& [ucSprache, sOben, sUnten, sRechts] :
+    for (const auto& [ucSprache, pcOben, pcUnten, pcRechts] :
          {std::tuple<unsigned char, const char*, const char*, const char*>{1, "E1.1", "A2.0", "A4.2"},
           {2, "I1.1", "Q2.0", "Q4.2"}}) {
         SPR_SetTextSprache(ucSprache);
+        // Named copies: a lambda may not capture a structured binding.
+        const std::string sOben = pcOben, sUnten = pcUnten, sRechts = pcRechts;
         Oeffnen([&](TDlgBewegung& d) {
             d.lb->setCurrentRow(6);
             d.Timer1Timer();

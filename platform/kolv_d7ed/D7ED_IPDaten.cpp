@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 
 namespace d7ed {
@@ -123,13 +124,20 @@ bool bRegistryLesen(TIPDaten& d, int* piFehler)
     return true;
 }
 
+std::vector<size_t> AllePosten()
+{
+    std::vector<size_t> alle(ANZAHL_POSTEN);
+    std::iota(alle.begin(), alle.end(), size_t{0});
+    return alle;
+}
+
 // The values of the given items in one replace of the key's file: a kill
 // or a full disk leaves the old set or the new one, never a mix of two
 // projects' data.
 bool bRegistrySchreiben(const std::array<std::string, ANZAHL_POSTEN>& a,
-                        const std::vector<size_t>& posten, int* piFehler)
+                        const std::vector<size_t>& posten, int* piFehler,
+                        std::vector<std::pair<std::string, std::string>> werte = {})
 {
-    std::vector<std::pair<std::string, std::string>> werte;
     for (size_t i : posten)
         werte.emplace_back(g_aPosten[i].pcRegistry, a[i]);
     const bool bOk = bRegWerteSchreiben(REG, werte);
@@ -292,16 +300,11 @@ bool D7ED_IPDatenAlleInRegistryAbspeichern(const char* pcIP, uint16_t wPortS7, u
     d.byUmleiten = byUmleiten ? 1 : 0;
     d.wPort3 = wPort3;
     d.wPort4 = wPort4;
-    const auto a = AlsTexte(d);
-    std::vector<std::pair<std::string, std::string>> werte;
-    for (size_t i = 0; i < ANZAHL_POSTEN; ++i)
-        werte.emplace_back(g_aPosten[i].pcRegistry, a[i]);
-    werte.emplace_back(REG_NACH_STOP, std::to_string(wNachStop));
-    werte.emplace_back(REG_VOR_START, std::to_string(wVorStart));
     // All nine in one replace: a kill leaves the presets before the call
     // or after it, never the first address of one and the second of another.
-    if (!bRegWerteSchreiben(REG, werte)) {
-        Fehler(piFehler, D7ED_FEHLER_REGISTRY);
+    if (!bRegistrySchreiben(AlsTexte(d), AllePosten(), piFehler,
+                            {{REG_NACH_STOP, std::to_string(wNachStop)},
+                             {REG_VOR_START, std::to_string(wVorStart)}})) {
         Fehler(piFehler2, D7ED_FEHLER_REGISTRY);
         return false;
     }
@@ -349,10 +352,7 @@ bool D7ED_IPDatenAusIniLesenUndInRegistryEinstellen(uint32_t dwKommuID, int* piF
             break;
         }
     }
-    std::vector<size_t> alle(ANZAHL_POSTEN);
-    for (size_t i = 0; i < ANZAHL_POSTEN; ++i)
-        alle[i] = i;
-    if (!bRegistrySchreiben(a, alle, piFehler))
+    if (!bRegistrySchreiben(a, AllePosten(), piFehler))
         return false;
     Fehler(piFehler, bBeschaedigt ? D7ED_FEHLER_IP_DATEN : D7ED_FEHLER_KEINER);
     return !bBeschaedigt;

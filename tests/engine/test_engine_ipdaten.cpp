@@ -87,8 +87,7 @@ TEST_F(EngineIPDaten, DateiRegistryLaufendUndZurueck)
     EXPECT_EQ(ProfilStringLesen(sDatei2, "D7ED_DATEN", "D7ED_PORT_ADRESSE_3", ""), "10102");
     EXPECT_EQ(ProfilStringLesen(sDatei2, "Default", "Default", ""), "0") << "other lines kept";
 
-    // Taken over whole: a write cut short at any point leaves the storage
-    // with the data before or the file's, never a mix of two projects'.
+    // Taken over whole: a write cut short leaves the data before or the file's, never a mix of two projects'.
     const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
     const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
     testhilfe::DateiSchreiben(sDatei, "[D7ED_DATEN]\nD7ED_IP_ADRESSE=10.0.0.9\nD7ED_PORT_ADRESSE=1102\n"
@@ -131,8 +130,7 @@ TEST_F(EngineIPDaten, PresetsAusDerRegistryWerdenUebernommen)
     ASSERT_TRUE(D7ED_IPDatenAusRegistryEinstellen(ID, &iFehler));
     EXPECT_EQ(Laufend().sIP1, "10.0.0.1");
 
-    // Both sets and the waiting times at once: each set's check reports in
-    // its own code, and a refused address stores nothing of either set.
+    // Both sets and the waiting times at once: each set reports in its own code, a refused address stores nothing.
     const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
     const auto Alle = [&](const char* pc1, const char* pc2, uint16_t wBasis, int& iF1, int& iF2) {
         iF1 = iF2 = -1;
@@ -143,10 +141,7 @@ TEST_F(EngineIPDaten, PresetsAusDerRegistryWerdenUebernommen)
     ASSERT_TRUE(Alle("10.0.0.2", " 10.0.0.3 ", 1000, iFehler, iFehler2));
     EXPECT_EQ(iFehler + iFehler2, 0);
     const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
-    struct Abgelehnt {
-        const char *pc1, *pc2;
-        int iF1, iF2;
-    };
+    struct Abgelehnt { const char *pc1, *pc2; int iF1, iF2; };
     for (const Abgelehnt& f : {Abgelehnt{"10.0.0", "10.0.0.5", D7ED_FEHLER_IP_ADRESSE, 0},
                                Abgelehnt{nullptr, "x", D7ED_FEHLER_NULLZEIGER, 0},
                                Abgelehnt{"10.0.0.4", "300.1.1.1", 0, D7ED_FEHLER_IP_ADRESSE},
@@ -158,9 +153,9 @@ TEST_F(EngineIPDaten, PresetsAusDerRegistryWerdenUebernommen)
     }
     ASSERT_TRUE(D7ED_IPDatenAusRegistryEinstellen(ID, &iFehler));
     const TLaufend a = Laufend();
-    EXPECT_EQ(a.sIP1 + "/" + std::to_string(a.w1) + "/" + std::to_string(a.w2) + " " + a.sIP2 + "/" +
-                  std::to_string(a.w3) + "/" + std::to_string(a.w4) + " " + std::to_string(a.byUmleiten),
-              "10.0.0.2/1000/1001 10.0.0.3/1002/1003 1");
+    using std::to_string;
+    EXPECT_EQ(a.sIP1 + "/" + to_string(a.w1) + "/" + to_string(a.w2) + " " + a.sIP2 + "/" + to_string(a.w3) + "/" +
+              to_string(a.w4) + " " + to_string(a.byUmleiten), "10.0.0.2/1000/1001 10.0.0.3/1002/1003 1");
     uint16_t wNach = 0, wVor = 0;
     ASSERT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(&wNach, &wVor, nullptr));
     EXPECT_EQ(wNach * 10000 + wVor, 1004 * 10000 + 1005);

@@ -116,8 +116,7 @@ TEST_F(UserEinstellungen, OhneVorschlagWirdOkVerweigert)
     EXPECT_EQ(Meldungen(), std::vector<std::string>{PoolText(1245)});
 }
 
-// OK stores what it takes at once, not only at a clean exit; a refused OK
-// stores nothing.
+// OK stores what it takes at once, not only at a clean exit; a refused OK stores nothing.
 TEST_F(UserEinstellungen, NichtAnlegbarerOrdnerLeertUserDirBisGueltigerKommt)
 {
     const fs::path pfBasis = testhilfe::NeuerOrdner("basis");
@@ -220,12 +219,8 @@ TEST_F(UserEinstellungen, BeispieleWerdenNachJaKopiert)
         EXPECT_EQ(Meldungen(), std::vector<std::string>{PoolText(1246)});
     }
     TDlgUserEinstellungen d(nullptr);
-    // The folder is stored before the copy, which may take long.
-    std::string sBeiFrage;
-    MeldungsAntworterSetzen([&](const TMeldung&) {
-        sBeiFrage = Gespeichert("UserDir");
-        return 6;   // Yes
-    });
+    std::string sBeiFrage;   // the folder is stored before the copy, which may take long; Yes
+    MeldungsAntworterSetzen([&](const TMeldung&) { sBeiFrage = Gespeichert("UserDir"); return 6; });
     d.bOkClick();
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(sBeiFrage, Mit(pfPrj));
@@ -410,10 +405,7 @@ TEST_F(UserEinstellungen, BildschirmfotosDeutschUndEnglisch)
         fenster.aDatei_OeffnenExecute();
         EXPECT_EQ(sDateiAbbrechen, sAbbrechen);
 
-        // The background picture dialog: titled by its menu item as the
-        // menu shows it, less the dots that promise a dialog, and started
-        // in the program folder's Pic/ (a folder that is missing would
-        // leave it in the working folder).
+        // The background picture dialog: titled by its menu item less the dots, started in the program's Pic/.
         QString sBildTitel, sBildStart;
         DialogBeobachterSetzen([&](QDialog& w) {
             sBildTitel = w.windowTitle();

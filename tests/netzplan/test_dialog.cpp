@@ -200,8 +200,7 @@ TEST(NetzplanDialog, LadenAusDerEngineUndSchalter)
     EXPECT_TRUE(bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, "IP_ADRESSE_1", sIP) &&
                 bRegWertLesen(D7ED_REGISTRY_SCHLUESSEL, "PORT_S7", sPort));
     EXPECT_EQ(sIP + " " + sPort, "10.254.254.254 7777");
-    // No address list at all: both stored addresses stay with their ports, the one this PC may lack beside the
-    // entries that need no lookup, with no box of its own.
+    // No address list: both stored addresses stay with their ports, the one the PC may lack with no box of its own.
     g_bAdressenFehlen = true;
     u.Meldungen.clear();
     d.reset(DialogStarten(Aufruf(2)));
@@ -287,11 +286,8 @@ TEST(NetzplanDialog, OeffnenZeigtDasGespeicherteUndSchlaegtNurAufWunschVor)
     }
 }
 
-// What OK stores is what the dialog shows, and a control left as loaded
-// stores what was loaded: stored presets of each kind are opened and shown
-// as stored, the expert view is opened, one control is touched (or none),
-// and OK's storage is compared with what it held, byte for byte where
-// nothing was touched. Nothing listens that the dialog does not show.
+// OK stores what the dialog shows; a control left as loaded stores, byte for byte, what was loaded: stored presets
+// of each kind are opened, one control is touched (or none), and OK's storage is compared with what it held.
 TEST(NetzplanDialog, OkSpeichertWasDerDialogZeigt)
 {
     using D = TDialogSimVoreinstellung;
@@ -320,13 +316,9 @@ TEST(NetzplanDialog, OkSpeichertWasDerDialogZeigt)
             .join(",").toStdString();
     };
     const std::string P = std::to_string(FreierPort());
-    struct Stand {
-        const char* pcIP1;
-        uint16_t w1, w2;
-        std::string sIP2;
-        uint16_t w3, w4;
-        bool bOhneListe;   // the PC's addresses cannot be listed
-        std::string sGezeigt;
+    struct Stand {   // bOhneListe: the PC's addresses cannot be listed
+        const char* pcIP1; uint16_t w1, w2; std::string sIP2; uint16_t w3, w4;
+        bool bOhneListe; std::string sGezeigt;
     };
     const uint16_t wP = uint16_t(std::stoi(P));
     const Stand neu{"", 0, 0, "", 0, 0, false, "Deaktivieren,Deaktivieren,0,0,0,0,aus,----:----"};
@@ -342,17 +334,11 @@ TEST(NetzplanDialog, OkSpeichertWasDerDialogZeigt)
     };
     const auto Tippen = [](const char* pc, const char* pcText) { return [=](D* d) { Eingeben(d, pc, pcText); }; };
     const auto Eintrag = [](const char* pc, int i) {   // -1: the last entry
-        return [pc, i](D* d) {
-            auto* p = Kind<QComboBox>(d, pc);
-            p->setCurrentIndex(i < 0 ? p->count() - 1 : i);
-            emit p->activated(p->currentIndex());
-        };
+        return [pc, i](D* d) { auto* p = Kind<QComboBox>(d, pc); p->setCurrentIndex(i < 0 ? p->count() - 1 : i);
+                               emit p->activated(p->currentIndex()); };
     };
-    struct Fall {
-        const char* pcName;
-        const Stand& stand;
-        std::function<void(D*)> beruehren;   // none: nothing touched
-        std::string sErwartet;               // empty: the storage as it was
+    struct Fall {   // beruehren none: nothing touched; sErwartet empty: the storage as it was
+        const char* pcName; const Stand& stand; std::function<void(D*)> beruehren; std::string sErwartet;
     };
     const std::string sRest = "/0 0 4000/2000 eth-fremd";
     const Fall faelle[] = {
@@ -373,12 +359,10 @@ TEST(NetzplanDialog, OkSpeichertWasDerDialogZeigt)
          "127.0.0.1/0/0 127.0.0.1/" + P + "/0 1 4000/2000 eth-fremd"},
         {"waiting time", ohnePorts, Tippen("WaitAfterStopEdit", "5000"),
          "127.0.0.1/0/0 127.0.0.1/" + P + "/0 0 5000/2000 eth-fremd"},
-        {"forced restart, example, port test", ohnePorts,
-         [&](D* d) {
+        {"forced restart, example, port test", ohnePorts, [&](D* d) {
              for (const char* pc : {"ForceTCPRestartCheckBox", "RefreshIPBspButton", "S7Port_3_TestenButton"})
                  Klick(pc)(d);
-         },
-         ""},
+         }, ""},
         {"empty address with 102 beside a listening one", leer102, {}, ""},
         {"another PC's address", fremd, {}, ""},
         {"no address list, empty address with ports", leerOhneListe, {}, ""},
@@ -599,9 +583,7 @@ TEST(NetzplanDialog, UebernahmeNurWennNoetig)
     EXPECT_TRUE(D7ED_Port102TimeDaten_AusRegistryAuslesen(&wNach, &wVor, nullptr));
     EXPECT_EQ(wNach, 4000);
 
-    // The first address's set, the second's and the waiting times go into
-    // the storage at once: a save cut short at any write leaves the presets
-    // of before or the new ones, and says so in the first set's box.
+    // Both sets and the waiting times are stored at once: a save cut short leaves old or new, told in the first box.
     const std::string sSpeicher = RegSchluesselDatei(D7ED_REGISTRY_SCHLUESSEL);
     const std::string sAlt = testhilfe::DateiLesen(sSpeicher);
     d->PGZugriffAufEingaengeAufPeripherieUmleitenCheckBox->toggle();
@@ -616,11 +598,8 @@ TEST(NetzplanDialog, UebernahmeNurWennNoetig)
         if (i < 0)
             sNeu = testhilfe::DateiLesen(sSpeicher);
         EXPECT_EQ(testhilfe::DateiLesen(sSpeicher), bOk ? sNeu : sAlt) << i;
-        EXPECT_EQ(u.MeldungsTexte(),
-                  bOk ? std::vector<std::string>{}
-                      : std::vector<std::string>{"TCP/IP Einstellungen: Fehler beim Speichern der Daten in der "
-                                                 "Registry.\nError 41"})
-            << i;
+        EXPECT_EQ(u.MeldungsTexte(), bOk ? std::vector<std::string>{} : std::vector<std::string>{
+            "TCP/IP Einstellungen: Fehler beim Speichern der Daten in der Registry.\nError 41"}) << i;
     }
     ASSERT_NE(sNeu, sAlt);
     EXPECT_NE(sNeu.find("PORT102_WARTEN_VOR_START=3000"), std::string::npos) << sNeu;
@@ -637,8 +616,7 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
         EXPECT_FALSE(d->ReadAdapterSetting(s));
         EXPECT_FALSE(d->WriteAdapterSetting("eth0"));
         EXPECT_FALSE(bRegSchluesselVorhanden("Software\\Harlenz-Software\\HARLENZ-D7ED-TCP-IP"));
-        // The first OK of a fresh account makes the key with the IP data:
-        // the adapter the user chose there is stored too, not lost.
+        // The first OK of a fresh account makes the key with the IP data; the adapter chosen there is kept too.
         const int iLetzter = d->NetAdapterComboBox->count() - 1;
         ASSERT_GE(iLetzter, 0);
         d->NetAdapterComboBox->setCurrentIndex(iLetzter);
@@ -668,8 +646,7 @@ TEST(NetzplanDialog, AdapterWahlUndIhreSpeicherung)
     EXPECT_EQ(d->NetAdapterComboBox->currentIndex(), n - 1);
     EXPECT_EQ(d->IPAdrNetzAdapterEdit->text(), "127.0.0.1");
     EXPECT_EQ(d->NetAdapterComboBox->isEnabled(), n > 1) << "one entry: shown, not choosable";
-    // Loaded with TCP/IP off and switched on later, the example is worked
-    // out for the adapter the list shows, not for the PC's first one.
+    // Switched on after loading, the example follows the adapter the list shows, not the PC's first one.
     d->show();
     ASSERT_FALSE(d->TCP_Ip_AktivierenCheckBox->isChecked());
     QTest::mouseClick(d->TCP_Ip_AktivierenCheckBox, Qt::LeftButton, {}, QPoint(5, 8));

@@ -154,17 +154,13 @@ TEST_F(DynamischerText, BreiteFiltertFormateUndTextseite)
     d.cbOperand->setCurrentIndex(3);
     EXPECT_TRUE(d.eDBNr->isEnabled());
 
-    // A size or format from a panel file the lists do not hold (the object
-    // shows its stored text for it) shows no entry, and stays; so does REAL
-    // on a byte. Beside a variable the width keeps its default.
+    // A file's size or format the lists lack (or REAL on a byte) shows no entry and stays; a variable keeps the width.
     struct Fall { int32_t iGroesse, iFormat, iVariable, iBreite, iDarstellung; };
     for (const Fall& c : {Fall{3, 0, 0, -1, 0}, Fall{1, 7, 0, 1, -1}, Fall{1, 4, 0, 1, -1},
                           Fall{2, 2, 0, 2, 2}, Fall{3, 0, SYSVAR_CYCLIC_COUNTER, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.iGroesse) + " " + std::to_string(c.iFormat));
         pObj->Op = 'M';
-        pObj->OpGroesse = c.iGroesse;
-        pObj->Darstellung = c.iFormat;
-        pObj->Variable = c.iVariable;
+        pObj->OpGroesse = c.iGroesse; pObj->Darstellung = c.iFormat; pObj->Variable = c.iVariable;
         const std::string sVorher = pObj->pcGetINIString();
         TDlgDynamischerTextForm dd(pForm, false, pObj);
         EXPECT_EQ(dd.cbBitBreite->currentIndex(), c.iBreite);
@@ -296,9 +292,7 @@ TEST_F(DynamischerText, OKSchreibtUndPasstDieGroesseAn)
     EXPECT_EQ(pObj->OpGroesse, 1);
     EXPECT_EQ(pObj->w, iBreite(pObj, "-" + pObj->pcGetDynamicText(pObj->dwGetWertVonObj()) + "-"));
     // So for a data-block bit whose letter a panel file holds in lower case.
-    pObj->Op = 'd';
-    pObj->OpGroesse = 0;
-    pObj->Clickable = false;
+    pObj->Op = 'd'; pObj->OpGroesse = 0; pObj->Clickable = false;
     {
         TDlgDynamischerTextForm d(pForm, false, pObj);
         EXPECT_EQ(d.cbOperand->currentIndex(), 3);
@@ -307,8 +301,7 @@ TEST_F(DynamischerText, OKSchreibtUndPasstDieGroesseAn)
     }
     EXPECT_FALSE(pObj->Clickable);
     EXPECT_EQ(pObj->Op, 'd');
-    // A letter the object reads nothing by shows no entry of the list, and
-    // stays; a new object starts on the first entry.
+    // A letter the object reads nothing by shows no entry and stays; a new object starts on the first entry.
     for (const auto& [cOp, iEintrag] : {std::pair{'p', 4}, {'x', -1}, {'\0', -1}}) {
         pObj->Op = cOp;
         TDlgDynamischerTextForm d(pForm, false, pObj);
@@ -316,10 +309,7 @@ TEST_F(DynamischerText, OKSchreibtUndPasstDieGroesseAn)
         d.bOkClick();
         EXPECT_EQ(pObj->Op, cOp);
     }
-    {
-        TDlgDynamischerTextForm d(pForm, true, pObj);
-        EXPECT_EQ(d.cbOperand->currentIndex(), 0);
-    }
+    EXPECT_EQ(TDlgDynamischerTextForm(pForm, true, pObj).cbOperand->currentIndex(), 0);
 
     // A counter variable: word, decimal, the width of "-65000-", inserted once.
     {

@@ -191,17 +191,13 @@ TEST_F(Operand, UnbekannteBuchstabenUndBitnummern)
     Setze('A', 2, 0, 40);
     EXPECT_EQ(obj.dwGetWertVonObj(), 0u);
 
-    // A panel file made by hand may hold a letter in lower case. The dialogs
-    // show it as its upper-case letter, so every object kind acts on it as
-    // on that letter, in every way it reaches the engine, and keeps the
-    // letter as the file has it.
+    // A hand-made file's lower-case letter is shown upper-case, so each object kind acts on it as on that letter,
+    // every way it reaches the engine, and keeps the letter as the file has it.
     DatenbausteinAnlegen(7, 16);
     const auto Speicher = [] {
-        std::vector<uint8_t> v(D7ED_GetPeriEPtr(), D7ED_GetPeriEPtr() + D7ED_BEREICH_GROESSE);
-        v.insert(v.end(), D7ED_GetPeriAPtr(), D7ED_GetPeriAPtr() + D7ED_BEREICH_GROESSE);
-        v.insert(v.end(), D7ED_GetMPtr(), D7ED_GetMPtr() + D7ED_BEREICH_GROESSE);
-        const std::vector<uint8_t> db = DBLesen(7, 0, 16);
-        v.insert(v.end(), db.begin(), db.end());
+        std::vector<uint8_t> v = DBLesen(7, 0, 16);
+        for (const uint8_t* p : {D7ED_GetPeriEPtr(), D7ED_GetPeriAPtr(), D7ED_GetMPtr()})
+            v.insert(v.end(), p, p + D7ED_BEREICH_GROESSE);
         return v;
     };
     const auto Muster = [] {
@@ -218,13 +214,8 @@ TEST_F(Operand, UnbekannteBuchstabenUndBitnummern)
                              std::to_string(iGroesse));
                 TMyObj gross(&eltern, iArt, 0, 0, 30, 30), klein(&eltern, iArt, 0, 0, 30, 30);
                 for (TMyObj* p : {&gross, &klein}) {
-                    p->Adr = 4;
-                    p->Bit = 3;
-                    p->DBNR = 7;
-                    p->OpGroesse = iGroesse;
-                    p->Clickable = p->HotKeyAktiv = p->Grundstellung = true;
-                    p->HotKey = 'h';
-                    p->Messb = 1;
+                    p->Adr = 4; p->Bit = 3; p->DBNR = 7; p->OpGroesse = iGroesse;
+                    p->HotKey = 'h'; p->Messb = 1; p->Clickable = p->HotKeyAktiv = p->Grundstellung = true;
                 }
                 gross.Op = cGross;
                 klein.Op = cKlein;
@@ -235,16 +226,13 @@ TEST_F(Operand, UnbekannteBuchstabenUndBitnummern)
                 EXPECT_EQ(klein.pGetMessbereich(), gross.pGetMessbereich());
                 EXPECT_EQ(klein.bAnalogWertGeaendert(), gross.bAnalogWertGeaendert());
                 // Each way of writing leaves the same memory behind.
-                std::vector<uint8_t> vorher, nachher[2];
+                std::vector<std::vector<uint8_t>> vorher, nachher[2];
                 for (int k = 0; k < 2; ++k) {
                     TMyObj& o = k == 0 ? gross : klein;
                     Muster();
                     const std::vector<uint8_t> v = Speicher();
                     const auto Danach = [&](auto Tun) {
-                        Tun();
-                        const std::vector<uint8_t> n = Speicher();
-                        nachher[k].insert(nachher[k].end(), n.begin(), n.end());
-                        if (k == 0) vorher.insert(vorher.end(), v.begin(), v.end());
+                        Tun(); nachher[k].push_back(Speicher()); if (k == 0) vorher.push_back(v);
                     };
                     Danach([&] { o.WertSteuern(0x13579BDF); });
                     Danach([&] { o.ClickOnLED(); });

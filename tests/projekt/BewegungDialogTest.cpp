@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <tuple>
 
 #include "Bewegungsprofil.h"
 #include "DlgBewegungForm.h"
@@ -52,6 +51,10 @@ std::vector<std::string> OperandBox(const char* pcText, unsigned long ulRichtung
 }
 
 std::string GeschwFeld() { return FeldnameAusBeschriftung(PoolText(1029)); }
+
+// Shows row i as the list's timer does after a click; OK gives the dialog's result.
+void Zeile(TDlgBewegung& d, int i) { d.lb->setCurrentRow(i); d.Timer1Timer(); }
+int Ok(TDlgBewegung& d) { d.bOkClick(); return d.result(); }
 
 struct BewegungDialog : ::testing::Test {
     Umgebung u;
@@ -204,23 +207,18 @@ TEST_F(BewegungDialog, PreselectsTheObjectsRowAndRefusesWhatIsNoOperandOrSpeed)
     EXPECT_EQ(b.Endsch, 1);
     EXPECT_TRUE(f->bMaskeGeaendert);
 
-    // Not active: row 0, whose speed 0 is shown as 2 and kept so while left
-    // alone (stored as 2 before: the object began to move); a typed blank or
-    // 0 means 2.
+    // Not active: row 0's speed 0 shows as 2, stays 0 while left alone (2 would move it); typed blank or 0 is 2.
     p->MoveAktiv = false;
     Oeffnen([&](TDlgBewegung& d) {
         EXPECT_EQ(d.lb->currentRow(), 0);
         d.Timer1Timer();
         EXPECT_EQ(T(d.eGeschwindigkeit), "2");
-        d.lb->setCurrentRow(5);
-        d.Timer1Timer();
+        Zeile(d, 5);
         EXPECT_EQ(Bewegungsprofile[0].Geschw, 0) << "browsed past";
         d.eGeschwindigkeit->setText(" ");
-        d.lb->setCurrentRow(6);
-        d.Timer1Timer();
+        Zeile(d, 6);
         d.eGeschwindigkeit->setText("0");
-        d.bOkClick();
-        return d.result();
+        return Ok(d);
     });
     EXPECT_EQ(Bewegungsprofile[0].Geschw, 0);
     EXPECT_EQ(Bewegungsprofile[5].Geschw, 2);
@@ -306,9 +304,8 @@ TEST_F(BewegungDialog, AssignResetAndShow)
     EXPECT_EQ(u.Meldungen[0].sText, PoolText(1262));
 }
 
-// A byte above 127 from a panel file is shown as it acts, light red, and kept while its text is left alone, and so is a
-// negative speed; typed, both are refused. Showing converts the letters in the texts only. A whole table as a file
-// gives it, browsed row by row, assigned and closed with OK, stays as it was and leaves the panel unmodified.
+// A byte above 127 or a negative speed from a panel file shows as it acts and is kept while left alone; typed, both
+// are refused. Showing converts the letters in the texts only; a file's whole table, browsed and OKed, stays as it was.
 TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
 {
     // A profile line from a file with an address byte of 200.
@@ -330,13 +327,12 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
         EXPECT_EQ(Boxen(), std::vector<std::string>{ZahlFeldMeldung("-1", TZahlArt::Ganzzahl, GeschwFeld())})
             << "only the typed speed, not the untouched I200.1";
         d.eGeschwindigkeit->setText("-3");   // as shown again
-        const auto Zeile = [&](int i) { d.lb->setCurrentRow(i); d.Timer1Timer(); };
-        Zeile(3);
+        Zeile(d, 3);
         EXPECT_EQ(d.iAktuellesProfil, 3) << "the row change is not refused";
         EXPECT_TRUE(Boxen().empty());
         EXPECT_EQ(Bewegungsprofile[2].Oben, (BewegungsOperand{'E', static_cast<int8_t>(-56), 1}));
         EXPECT_EQ(Bewegungsprofile[2].Geschw, -3);
-        Zeile(2);
+        Zeile(d, 2);
         d.eGeschwindigkeit->setText("3");
         d.eOben->setText("I201.1");
         d.bOkClick();
@@ -363,27 +359,21 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
     EXPECT_FALSE(f->bMaskeGeaendert) << "OK without a change";
     EXPECT_TRUE(Boxen().empty());
 
-    // Lower-case letters from a file show as the letters the motion acts
-    // on, in the mnemonics of the texts, valid; the table keeps them.
+    // Lower-case letters from a file show, valid, as the letters the motion acts on; the table keeps them.
     Bewegungsprofile[6] = {{'e', 1, 1}, {'a', 2, 0}, {'m', 3, 7}, {'q', 4, 2}, 5, 0};
     const Bewegungsprofil Klein = Bewegungsprofile[6];
-    for (const auto& [ucSprache, pcOben, pcUnten, pcRechts] :
-         {std::tuple<unsigned char, const char*, const char*, const char*>{1, "E1.1", "A2.0", "A4.2"},
-          {2, "I1.1", "Q2.0", "Q4.2"}}) {
-        SPR_SetTextSprache(ucSprache);
-        // Named copies: a lambda may not capture a structured binding.
-        const std::string sOben = pcOben, sUnten = pcUnten, sRechts = pcRechts;
+    struct Gross { unsigned char ucSprache; const char *pcOben, *pcUnten, *pcRechts; };
+    for (const Gross& g : {Gross{1, "E1.1", "A2.0", "A4.2"}, Gross{2, "I1.1", "Q2.0", "Q4.2"}}) {
+        SPR_SetTextSprache(g.ucSprache);
         Oeffnen([&](TDlgBewegung& d) {
-            d.lb->setCurrentRow(6);
-            d.Timer1Timer();
-            EXPECT_EQ(T(d.eOben), sOben);
-            EXPECT_EQ(T(d.eUnten), sUnten);
-            EXPECT_EQ(T(d.eRechts), sRechts);
+            Zeile(d, 6);
+            EXPECT_EQ(T(d.eOben), g.pcOben);
+            EXPECT_EQ(T(d.eUnten), g.pcUnten);
+            EXPECT_EQ(T(d.eRechts), g.pcRechts);
             EXPECT_EQ(T(d.eLinks), "M3.7");
             for (const QLineEdit* e : {d.eOben, d.eUnten, d.eRechts, d.eLinks})
                 EXPECT_EQ(e->palette().color(QPalette::Base), FarbeVonWert(iFarbeOperandGueltig));
-            d.bOkClick();
-            return d.result();
+            return Ok(d);
         });
         EXPECT_EQ(Bewegungsprofile[6], Klein);
     }
@@ -402,20 +392,15 @@ TEST_F(BewegungDialog, LettersFollowTheTextLanguageAndAByteAbove127IsRefused)
         SPR_SetTextSprache(ucSprache);
         Oeffnen([&](TDlgBewegung& d) {
             for (int i = 0; i < ANZAHL_BEWEGUNGSPROFILE; ++i) {
-                d.lb->setCurrentRow(i);
-                d.Timer1Timer();
+                Zeile(d, i);
                 EXPECT_EQ(d.iAktuellesProfil, i);
-                // A speed 0 keeps row 0 still, as it shows; row 4 drives
-                // nothing and shows the 2 it takes with an operand.
-                if (i == 0 || i == 4) {
+                if (i == 0 || i == 4) {   // row 0's speed 0 keeps it still; row 4 drives nothing and shows 2
                     EXPECT_EQ(T(d.eGeschwindigkeit), i == 0 ? "0" : "2");
                 }
             }
-            d.lb->setCurrentRow(1);
-            d.Timer1Timer();
+            Zeile(d, 1);
             d.bZuweisenClick();
-            d.bOkClick();
-            return d.result();
+            return Ok(d);
         });
         for (int i = 0; i < ANZAHL_BEWEGUNGSPROFILE; ++i) EXPECT_EQ(Bewegungsprofile[i], Datei[i]) << i;
         EXPECT_TRUE(Boxen().empty());
